@@ -1,6 +1,33 @@
 #include "platform/math/Mathf.h"
 
+#include <limits>
+
 namespace platform {
+namespace {
+
+int SaturatingInt(float whole) {
+    if (std::isnan(whole)) {
+        return 0;
+    }
+    constexpr float kLimit = 2147483648.0f;  // 2^31, exact in float
+    if (whole >= kLimit) {
+        return std::numeric_limits<int>::max();
+    }
+    if (whole < -kLimit) {
+        return std::numeric_limits<int>::min();
+    }
+    return static_cast<int>(whole);
+}
+
+}  // namespace
+
+int Mathf::FloorToInt(float f) {
+    return SaturatingInt(std::floor(f));
+}
+
+int Mathf::CeilToInt(float f) {
+    return SaturatingInt(std::ceil(f));
+}
 
 float Mathf::Round(float f) {
     const float lower = std::floor(f);
@@ -15,7 +42,7 @@ float Mathf::Round(float f) {
 }
 
 int Mathf::RoundToInt(float f) {
-    return static_cast<int>(Round(f));
+    return SaturatingInt(Round(f));
 }
 
 float Mathf::Repeat(float t, float length) {

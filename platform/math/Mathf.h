@@ -41,8 +41,9 @@ public:
     static float Log10(float f) { return std::log10(f); }
     static float Floor(float f) { return std::floor(f); }
     static float Ceil(float f) { return std::ceil(f); }
-    static int   FloorToInt(float f) { return static_cast<int>(std::floor(f)); }
-    static int   CeilToInt(float f) { return static_cast<int>(std::ceil(f)); }
+    // The ...ToInt family saturates at the int range and gives 0 for NaN.
+    static int   FloorToInt(float f);
+    static int   CeilToInt(float f);
     // Banker's rounding: an exact half goes to the even neighbour (2.5 -> 2, 3.5 -> 4).
     static float Round(float f);
     static int   RoundToInt(float f);

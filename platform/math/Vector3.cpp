@@ -1,6 +1,8 @@
 #include "platform/math/Vector3.h"
 
-#include "platform/math/Mathf.h"
+#include "platform/math/VectorOps.h"
+
+#include <optional>
 
 namespace platform {
 namespace {
@@ -27,28 +29,44 @@ Vector3 TurnDirection(const Vector3& from, const Vector3& to, float radians) {
     return from * Mathf::Cos(radians) + Vector3::Cross(axis, from) * Mathf::Sin(radians);
 }
 
+// Two vectors split into unit directions, lengths and the angle between them; none when either
+// is too short to have a direction.
+struct Turn {
+    Vector3 from;
+    Vector3 to;
+    float   fromLength;
+    float   toLength;
+    float   radians;
+
+    static std::optional<Turn> Between(const Vector3& a, const Vector3& b) {
+        const float lengthA = a.Magnitude();
+        const float lengthB = b.Magnitude();
+        if (lengthA <= Vector3::kEpsilon || lengthB <= Vector3::kEpsilon) {
+            return std::nullopt;
+        }
+        const Vector3 from = a / lengthA;
+        const Vector3 to = b / lengthB;
+        const float radians = Mathf::Acos(Mathf::Clamp(Vector3::Dot(from, to), -1.0f, 1.0f));
+        return Turn{from, to, lengthA, lengthB, radians};
+    }
+};
+
 }  // namespace
 
 float Vector3::Magnitude() const {
-    return Mathf::Sqrt(SqrMagnitude());
+    return vector_ops::Magnitude(*this);
 }
 
 Vector3 Vector3::Normalized() const {
-    const float magnitude = Magnitude();
-    return magnitude > kEpsilon ? *this / magnitude : Zero();
+    return vector_ops::Normalized(*this);
 }
 
 Vector3 Vector3::MoveTowards(const Vector3& current, const Vector3& target, float maxDistanceDelta) {
-    const Vector3 toTarget = target - current;
-    const float sqrDistance = toTarget.SqrMagnitude();
-    if (sqrDistance == 0.0f || (maxDistanceDelta >= 0.0f && sqrDistance <= maxDistanceDelta * maxDistanceDelta)) {
-        return target;
-    }
-    return current + toTarget / Mathf::Sqrt(sqrDistance) * maxDistanceDelta;
+    return vector_ops::MoveTowards(current, target, maxDistanceDelta);
 }
 
 Vector3 Vector3::ClampMagnitude(const Vector3& v, float maxLength) {
-    return v.SqrMagnitude() > maxLength * maxLength ? v.Normalized() * maxLength : v;
+    return vector_ops::ClampMagnitude(v, maxLength);
 }
 
 Vector3 Vector3::Project(const Vector3& v, const Vector3& onNormal) {
@@ -64,11 +82,7 @@ Vector3 Vector3::ProjectOnPlane(const Vector3& v, const Vector3& planeNormal) {
 }
 
 float Vector3::Angle(const Vector3& from, const Vector3& to) {
-    const float denominator = Mathf::Sqrt(from.SqrMagnitude() * to.SqrMagnitude());
-    if (denominator < 1e-15f) {
-        return 0.0f;
-    }
-    return Mathf::Acos(Mathf::Clamp(Dot(from, to) / denominator, -1.0f, 1.0f)) * Mathf::kRad2Deg;
+    return vector_ops::Angle(from, to);
 }
 
 float Vector3::SignedAngle(const Vector3& from, const Vector3& to, const Vector3& axis) {
@@ -96,16 +110,12 @@ Vector3 Vector3::SmoothDamp(const Vector3& current, const Vector3& target, Vecto
 
 Vector3 Vector3::RotateTowards(const Vector3& current, const Vector3& target, float maxRadiansDelta,
                                float maxMagnitudeDelta) {
-    const float currentLength = current.Magnitude();
-    const float targetLength = target.Magnitude();
-    if (currentLength <= kEpsilon || targetLength <= kEpsilon) {
+    const std::optional<Turn> turn = Turn::Between(current, target);
+    if (!turn) {
         return MoveTowards(current, target, maxMagnitudeDelta);
     }
-    const Vector3 from = current / currentLength;
-    const Vector3 to = target / targetLength;
-    const float angle = Mathf::Acos(Mathf::Clamp(Dot(from, to), -1.0f, 1.0f));
-    const Vector3 direction = TurnDirection(from, to, Mathf::Min(maxRadiansDelta, angle));
-    return direction * MoveLength(currentLength, targetLength, maxMagnitudeDelta);
+    const Vector3 direction = TurnDirection(turn->from, turn->to, Mathf::Min(maxRadiansDelta, turn->radians));
+    return direction * MoveLength(turn->fromLength, turn->toLength, maxMagnitudeDelta);
 }
 
 Vector3 Vector3::Slerp(const Vector3& a, const Vector3& b, float t) {
@@ -113,15 +123,12 @@ Vector3 Vector3::Slerp(const Vector3& a, const Vector3& b, float t) {
 }
 
 Vector3 Vector3::SlerpUnclamped(const Vector3& a, const Vector3& b, float t) {
-    const float lengthA = a.Magnitude();
-    const float lengthB = b.Magnitude();
-    if (lengthA <= kEpsilon || lengthB <= kEpsilon) {
+    const std::optional<Turn> turn = Turn::Between(a, b);
+    if (!turn) {
         return LerpUnclamped(a, b, t);
     }
-    const Vector3 from = a / lengthA;
-    const Vector3 to = b / lengthB;
-    const float angle = Mathf::Acos(Mathf::Clamp(Dot(from, to), -1.0f, 1.0f));
-    return TurnDirection(from, to, angle * t) * Mathf::LerpUnclamped(lengthA, lengthB, t);
+    return TurnDirection(turn->from, turn->to, turn->radians * t) *
+           Mathf::LerpUnclamped(turn->fromLength, turn->toLength, t);
 }
 
 }  // namespace platform

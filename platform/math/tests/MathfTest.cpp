@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace platform {
 namespace {
 
@@ -21,6 +23,10 @@ TEST(Mathf, FloorAndCeilToIntGoTowardTheirSide) {
     EXPECT_EQ(Mathf::CeilToInt(-1.5f), -1);
     EXPECT_EQ(Mathf::FloorToInt(2.99f), 2);
     EXPECT_EQ(Mathf::CeilToInt(2.01f), 3);
+    // Garbage in (a corrupt value) saturates instead of being undefined.
+    EXPECT_EQ(Mathf::RoundToInt(std::numeric_limits<float>::quiet_NaN()), 0);
+    EXPECT_EQ(Mathf::FloorToInt(1e20f), std::numeric_limits<int>::max());
+    EXPECT_EQ(Mathf::CeilToInt(-Mathf::kInfinity), std::numeric_limits<int>::min());
 }
 
 TEST(Mathf, DeltaAngleIsTheShortestWayRound) {
