@@ -95,6 +95,17 @@ TEST(Mathf, SmoothDampConvergesWithoutOvershoot) {
     }
 }
 
+TEST(Mathf, SmoothDampStopsOnTheTargetInsteadOfFlyingPastIt) {
+    const struct { float from; float to; float velocity; } cases[] = {
+        {0, 1, 50}, {0, -1, -50}, {3, 3.5f, 40},
+    };
+    for (const auto& c : cases) {
+        float velocity = c.velocity;
+        EXPECT_EQ(Mathf::SmoothDamp(c.from, c.to, velocity, 0.2f, Mathf::kInfinity, 0.1f), c.to) << c.from;
+        EXPECT_EQ(velocity, 0.0f) << c.from;
+    }
+}
+
 TEST(Mathf, SmoothDampFollowsTheCriticallyDampedStep) {
     // One step by hand: omega 10, x 1/6, change -10, temp (0 + 10 * -10) / 60.
     float velocity = 0;

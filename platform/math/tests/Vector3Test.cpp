@@ -87,6 +87,10 @@ TEST(Vector3, SmoothDampConvergesWithoutOvershoot) {
         ASSERT_LE(Vector3::Dot(position - target, toTarget), 1e-5f) << "frame " << frame;
     }
     EXPECT_TRUE(Near(position, target, 1e-3f));
+    // Arriving fast would carry it past the target: it stops there.
+    velocity = {0, 0, 50};
+    EXPECT_EQ(Vector3::SmoothDamp({}, {0, 0, 1}, velocity, 0.2f, Mathf::kInfinity, 0.1f), Vector3(0, 0, 1));
+    EXPECT_EQ(velocity, Vector3::Zero());
     // Matches the scalar spring on each axis when moving along one axis.
     float scalarVelocity = 0;
     Vector3 vectorVelocity;
