@@ -117,7 +117,7 @@ TEST(Mathf, SmoothDampFollowsTheCriticallyDampedStep) {
     EXPECT_NEAR(velocity, -10 * temp * decay, 1e-3f);
 }
 
-TEST(Mathf, SmoothDampRespectsMaxSpeedAndZeroDeltaTime) {
+TEST(Mathf, SmoothDampKeepsToMaxSpeedAndStandsStillWithoutTime) {
     float velocity = 0;
     float value = 0;
     for (int i = 0; i < 60; ++i) {
