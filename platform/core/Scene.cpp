@@ -75,10 +75,15 @@ GameObject* Scene::Find(std::string_view nameOrPath) const {
     return nullptr;
 }
 
-void Scene::EndConstruction(GameObject& root) {
+void Scene::EndConstruction(const std::vector<GameObject*>& newRoots) {
     --constructionDepth;
-    if (constructionDepth == 0 && root.ActiveInHierarchy()) {
-        root.ApplyActivation(true);
+    if (constructionDepth > 0) {
+        return;
+    }
+    for (GameObject* root : newRoots) {
+        if (root->ActiveInHierarchy()) {
+            root->ApplyActivation(true);
+        }
     }
 }
 

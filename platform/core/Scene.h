@@ -35,7 +35,8 @@ public:
     // While a batch is open, new components wait for EndConstruction before Awake runs, so a
     // template's fields are all read first.
     void                BeginConstruction() { ++constructionDepth; }
-    void                EndConstruction(GameObject& root);
+    // Closes the batch; once the outermost closes, the given roots wake (Awake, OnEnable).
+    void                EndConstruction(const std::vector<GameObject*>& roots);
 
 private:
     friend class GameObject;
