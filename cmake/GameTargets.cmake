@@ -28,3 +28,9 @@ function(game_tests name)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "GAME_DATA_DIR=${PROJECT_SOURCE_DIR}/data;GAME_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")
 endfunction()
+
+# game_benchmark(NAME DEPS...): bench/NAME.cpp becomes a Google Benchmark program (not run by CTest).
+function(game_benchmark name)
+  add_executable(${name} ${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp)
+  target_link_libraries(${name} PRIVATE ${ARGN} benchmark::benchmark_main)
+endfunction()

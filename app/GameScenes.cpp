@@ -1,0 +1,43 @@
+#include "app/GameScenes.h"
+
+#include "platform/assets/Instantiate.h"
+#include "platform/assets/Resources.h"
+#include "platform/base/Log.h"
+#include "platform/core/Scene.h"
+
+#include <string>
+
+namespace game {
+namespace {
+
+struct SceneEntry {
+    BuildIndex          index;
+    const char*         name;
+};
+
+constexpr SceneEntry kScenes[] = {
+    {BuildIndex::Consent, "Consent"},
+    {BuildIndex::Logo, "Logo"},
+    {BuildIndex::Lobby, "Lobby"},
+    {BuildIndex::LobbyXmas, "Lobby_X_MAS"},
+    {BuildIndex::IngameFromXmas, "Ingame_X_MAS"},
+    {BuildIndex::Ingame, "Ingame"},
+};
+
+}  // namespace
+
+void RegisterGameScenes(platform::SceneTable& table) {
+    for (const SceneEntry& entry : kScenes) {
+        const std::string path = std::string("Scenes/") + entry.name;
+        table.Add(static_cast<int>(entry.index), entry.name, [path](platform::Scene& scene) {
+            const platform::PrefabRef sceneTemplate = platform::Resources::LoadPrefab(path);
+            if (!sceneTemplate) {
+                platform::Log::Errorf("Scene template '{}' is missing", path);
+                return;
+            }
+            platform::BuildSceneFromTemplate(scene, *sceneTemplate);
+        });
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#include "app/HeadlessRun.h"
+
+#include "app/GameScenes.h"
+#include "platform/base/Log.h"
+#include "platform/core/Engine.h"
+
+#include <fmt/format.h>
+
+namespace game {
+
+HeadlessSummary RunHeadless(const HeadlessOptions& options) {
+    HeadlessSummary summary;
+    platform::Log::Sink previous = platform::Log::SetSink([&summary](platform::LogLevel level, std::string_view text) {
+        if (level == platform::LogLevel::Error) {
+            ++summary.errors;
+        }
+        fmt::print(stderr, "[{}] {}\n", level == platform::LogLevel::Error ? "error" : "log", text);
+    });
+    {
+        platform::Engine engine(platform::EngineSettings{.frameRate = options.frameRate, .seed = options.seed});
+        RegisterGameScenes(engine.Scenes());
+        engine.LoadSceneImmediate(static_cast<int>(BuildIndex::Consent));
+        summary.frames = engine.RunFor(options.seconds);
+        summary.simulatedSeconds = engine.GetTime().unscaledTime;
+        summary.scenesLoaded = engine.ScenesLoaded();
+        summary.finalScene = engine.ActiveScene().Name();
+        summary.objects = engine.ActiveScene().ObjectCount() + engine.PersistentScene().ObjectCount();
+    }
+    platform::Log::SetSink(std::move(previous));
+    return summary;
+}
+
+std::string FormatSummary(const HeadlessSummary& summary) {
+    return fmt::format(
+        "Headless run: {} frames, {:.1f} s of game time\n"
+        "  scenes loaded: {}, last scene: {}\n"
+        "  live objects at the end: {}\n"
+        "  errors logged: {}\n",
+        summary.frames, summary.simulatedSeconds, summary.scenesLoaded, summary.finalScene, summary.objects,
+        summary.errors);
+}
+
+}  // namespace game

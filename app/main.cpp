@@ -1,0 +1,58 @@
+#include "app/HeadlessRun.h"
+#include "platform/assets/Resources.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace {
+
+struct CommandLine {
+    bool                headless = false;
+    std::string         dataDir;
+    game::HeadlessOptions run;
+    bool                valid = true;
+};
+
+CommandLine ParseCommandLine(int argc, char** argv) {
+    CommandLine line;
+    for (int index = 1; index < argc; ++index) {
+        const std::string_view arg = argv[index];
+        const bool hasValue = index + 1 < argc;
+        if (arg == "--headless") {
+            line.headless = true;
+        } else if (arg == "--data" && hasValue) {
+            line.dataDir = argv[++index];
+        } else if (arg == "--seconds" && hasValue) {
+            line.run.seconds = std::atof(argv[++index]);
+        } else if (arg == "--seed" && hasValue) {
+            line.run.seed = static_cast<std::uint32_t>(std::strtoul(argv[++index], nullptr, 10));
+        } else {
+            fmt::print(stderr, "Unknown argument '{}'\n", arg);
+            line.valid = false;
+        }
+    }
+    return line;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const CommandLine line = ParseCommandLine(argc, argv);
+    if (!line.valid) {
+        fmt::print(stderr, "Usage: game [--headless] [--data DIR] [--seconds N] [--seed N]\n");
+        return 2;
+    }
+    if (!line.dataDir.empty()) {
+        platform::Resources::SetRoot(std::filesystem::path(line.dataDir) / "Resources");
+    }
+    if (!line.headless) {
+        fmt::print("The desktop window is not available in this build; running headless.\n");
+    }
+    const game::HeadlessSummary summary = game::RunHeadless(line.run);
+    fmt::print("{}", game::FormatSummary(summary));
+    return 0;
+}
