@@ -32,7 +32,8 @@ public:
     float               baseOffset = 0.0f;         // the transform sits this far above the mesh
     ObstacleAvoidanceType obstacleAvoidanceType = ObstacleAvoidanceType::HighQualityObstacleAvoidance;
     bool                isStopped = false;         // brakes to a halt, keeping the path
-    bool                updatePosition = true;     // write the simulated position to the transform
+    bool                updatePosition = true;     // write the simulated position to the transform; while
+                                                   // set, moving the transform moves the agent too
     bool                updateRotation = true;     // turn the transform towards the movement
 
     // Commands. SetDestination takes the mesh point nearest the target (within
@@ -73,6 +74,7 @@ private:
     Vector3             desiredVelocity;
     Vector3             nextPosition;
     Vector3             lastWrittenPosition;       // to tell when someone else moved the transform
+    bool                wroteLastStep = false;     // turning updatePosition back on snaps the transform to us
 };
 
 }  // namespace platform

@@ -194,6 +194,7 @@ bool NavigationWorld::Impl::Place(NavMeshAgent& agent, const Vector3& feet) {
     agent.nextPosition = nearest;
     agent.velocity = Vector3::Zero();
     agent.desiredVelocity = Vector3::Zero();
+    agent.wroteLastStep = agent.updatePosition;
     if (agent.updatePosition) {
         agent.lastWrittenPosition = nearest + Vector3::Up() * agent.baseOffset;
         agent.GetTransform().SetPosition(agent.lastWrittenPosition);
@@ -215,7 +216,7 @@ void NavigationWorld::Impl::Unplace(NavMeshAgent& agent) {
 }
 
 void NavigationWorld::Impl::FollowExternalMove(NavMeshAgent& agent) {
-    if (!agent.updatePosition) {
+    if (!agent.updatePosition || !agent.wroteLastStep) {
         return;
     }
     const Vector3 current = agent.GetTransform().Position();
@@ -251,6 +252,7 @@ void NavigationWorld::Impl::WriteBack(NavMeshAgent& agent, float deltaTime) {
     agent.velocity = FromDetour(crowdAgent.vel);
     agent.desiredVelocity = FromDetour(crowdAgent.nvel);
     Transform& placement = agent.GetTransform();
+    agent.wroteLastStep = agent.updatePosition;
     if (agent.updatePosition) {
         agent.lastWrittenPosition = agent.nextPosition + Vector3::Up() * agent.baseOffset;
         placement.SetPosition(agent.lastWrittenPosition);

@@ -267,6 +267,15 @@ TEST_F(NavMeshAgentTest, UpdatePositionOffLeavesTheTransformWhileTheAgentMoves) 
     engine.RunFor(1.0);
     EXPECT_EQ(agent.GetTransform().Position(), start);
     EXPECT_GT(agent.NextPosition().x, start.x + 1.0f);
+
+    // The game moves the transform itself meanwhile; switched back on, the transform jumps to the
+    // agent, not the agent back to the transform.
+    agent.GetTransform().SetPosition(start + Vector3{0.0f, 0.0f, 2.0f});
+    engine.RunFrame();
+    agent.updatePosition = true;
+    engine.RunFrame();
+    EXPECT_TRUE(Vector3::Approximately(agent.GetTransform().Position(), agent.NextPosition(), 1e-4f));
+    EXPECT_GT(agent.GetTransform().Position().x, start.x + 1.0f);
 }
 
 TEST_F(NavMeshAgentTest, TransformMovedBySomeoneElseCarriesTheAgentButNotThroughWalls) {
@@ -275,8 +284,8 @@ TEST_F(NavMeshAgentTest, TransformMovedBySomeoneElseCarriesTheAgentButNotThrough
     engine.RunFrame();
     EXPECT_LT(FlatDistance(agent.NextPosition(), {3.0f, 0.0f, -3.0f}), 1e-3f);
 
-    // Pushed 1.5 m north into the wall: it slides only up to the wall's reach.
-    agent.GetTransform().SetPosition({3.0f, 0.0f, -1.5f + 0.0f});
+    // Pushed north into the wall in two shoves: it slides only up to where the wall keeps it.
+    agent.GetTransform().SetPosition({3.0f, 0.0f, -1.5f});
     engine.RunFrame();
     agent.GetTransform().SetPosition({3.0f, 0.0f, 0.0f});
     engine.RunFrame();
