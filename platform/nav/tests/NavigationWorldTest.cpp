@@ -99,7 +99,11 @@ TEST_F(NavigationWorldStageTest, DestroyedAgentsLeaveTheCrowd) {
 TEST(NavigationWorldCapacityTest, AFullCrowdRefusesMoreAgentsWithALogLine) {
     LogCapture log;
     Engine engine;
-    NavigationWorld& world = engine.AddSystem(std::make_unique<NavigationWorld>(NavigationWorldSettings{.maxAgents = 2}));
+    NavigationWorld& world = engine.AddSystem(std::make_unique<NavigationWorld>([] {
+        NavigationWorldSettings settings;
+        settings.maxAgents = 2;
+        return settings;
+    }()));
     world.SetNavMeshData(navtest::StageMesh());
     std::vector<NavMeshAgent*> agents;
     for (int index = 0; index < 3; ++index) {
