@@ -49,7 +49,7 @@ void Animator::Rebind() {
 void Animator::Play(int stateId, float normalizedTime) {
     const int state = controller ? controller->FindState(stateId) : -1;
     if (state < 0) {
-        WarnOnce(stateId, "no such state to play");
+        WarnOnce(stateId, {}, "no such state to play");
         return;
     }
     current = {state, std::max(0.0f, normalizedTime), true};
@@ -67,39 +67,56 @@ void Animator::ResetParameters() {
     }
 }
 
-void Animator::WarnOnce(int id, std::string_view problem) const {
+void Animator::WarnOnce(int id, std::string_view name, std::string_view problem) const {
     if (std::find(warned.begin(), warned.end(), id) != warned.end()) {
         return;
     }
     warned.push_back(id);
     const std::string& controllerName = controller ? controller->Name() : std::string();
-    Log::Warningf("Animator on '{}' (controller '{}'): parameter or state {}: {}", Name(), controllerName, id, problem);
+    if (name.empty()) {
+        Log::Warningf("Animator on '{}' (controller '{}'): id {}: {}", Name(), controllerName, id, problem);
+    } else {
+        Log::Warningf("Animator on '{}' (controller '{}'): '{}': {}", Name(), controllerName, name, problem);
+    }
 }
 
-const Animator::Value* Animator::Resolve(int id, AnimatorParameterType type) const {
+const Animator::Value* Animator::Resolve(int id, AnimatorParameterType type, std::string_view name) const {
     if (!controller) {
-        WarnOnce(id, "the animator has no controller");
+        WarnOnce(id, name, "the animator has no controller");
         return nullptr;
     }
     const int index = controller->FindParameter(id);
     if (index < 0) {
-        WarnOnce(id, "does not exist");
+        WarnOnce(id, name, "parameter does not exist");
         return nullptr;
     }
-    if (controller->Parameters()[static_cast<std::size_t>(index)].type != type) {
-        WarnOnce(id, "type mismatch");
+    const AnimatorController::Parameter& parameter = controller->Parameters()[static_cast<std::size_t>(index)];
+    if (parameter.type != type) {
+        WarnOnce(id, parameter.name, "parameter type mismatch");
         return nullptr;
     }
     return &values[static_cast<std::size_t>(index)];
 }
 
-Animator::Value* Animator::Resolve(int id, AnimatorParameterType type) {
-    return const_cast<Value*>(static_cast<const Animator*>(this)->Resolve(id, type));
+Animator::Value* Animator::Resolve(int id, AnimatorParameterType type, std::string_view name) {
+    return const_cast<Value*>(static_cast<const Animator*>(this)->Resolve(id, type, name));
+}
+
+void Animator::SetTrigger(std::string_view name) {
+    if (Value* value = Resolve(StringToHash(name), AnimatorParameterType::Trigger, name)) {
+        value->b = true;
+    }
 }
 
 void Animator::SetTrigger(int id) {
     if (Value* value = Resolve(id, AnimatorParameterType::Trigger)) {
         value->b = true;
+    }
+}
+
+void Animator::ResetTrigger(std::string_view name) {
+    if (Value* value = Resolve(StringToHash(name), AnimatorParameterType::Trigger, name)) {
+        value->b = false;
     }
 }
 
@@ -109,15 +126,32 @@ void Animator::ResetTrigger(int id) {
     }
 }
 
+void Animator::SetBool(std::string_view name, bool newValue) {
+    if (Value* value = Resolve(StringToHash(name), AnimatorParameterType::Bool, name)) {
+        value->b = newValue;
+    }
+}
+
 void Animator::SetBool(int id, bool newValue) {
     if (Value* value = Resolve(id, AnimatorParameterType::Bool)) {
         value->b = newValue;
     }
 }
 
+bool Animator::GetBool(std::string_view name) const {
+    const Value* value = Resolve(StringToHash(name), AnimatorParameterType::Bool, name);
+    return value != nullptr && value->b;
+}
+
 bool Animator::GetBool(int id) const {
     const Value* value = Resolve(id, AnimatorParameterType::Bool);
     return value != nullptr && value->b;
+}
+
+void Animator::SetInteger(std::string_view name, int newValue) {
+    if (Value* value = Resolve(StringToHash(name), AnimatorParameterType::Int, name)) {
+        value->i = newValue;
+    }
 }
 
 void Animator::SetInteger(int id, int newValue) {
@@ -126,15 +160,31 @@ void Animator::SetInteger(int id, int newValue) {
     }
 }
 
+int Animator::GetInteger(std::string_view name) const {
+    const Value* value = Resolve(StringToHash(name), AnimatorParameterType::Int, name);
+    return value != nullptr ? value->i : 0;
+}
+
 int Animator::GetInteger(int id) const {
     const Value* value = Resolve(id, AnimatorParameterType::Int);
     return value != nullptr ? value->i : 0;
+}
+
+void Animator::SetFloat(std::string_view name, float newValue) {
+    if (Value* value = Resolve(StringToHash(name), AnimatorParameterType::Float, name)) {
+        value->f = newValue;
+    }
 }
 
 void Animator::SetFloat(int id, float newValue) {
     if (Value* value = Resolve(id, AnimatorParameterType::Float)) {
         value->f = newValue;
     }
+}
+
+float Animator::GetFloat(std::string_view name) const {
+    const Value* value = Resolve(StringToHash(name), AnimatorParameterType::Float, name);
+    return value != nullptr ? value->f : 0.0f;
 }
 
 float Animator::GetFloat(int id) const {
@@ -314,7 +364,7 @@ AnimatorStateInfo Animator::MakeInfo(const Playback& playback) const {
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     if (layer != 0) {
-        WarnOnce(layer, "invalid layer index");
+        WarnOnce(layer, {}, "invalid layer index");
         return {};
     }
     return MakeInfo(current);
@@ -322,7 +372,7 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
 
 AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
     if (layer != 0) {
-        WarnOnce(layer, "invalid layer index");
+        WarnOnce(layer, {}, "invalid layer index");
         return {};
     }
     return inTransition ? MakeInfo(next) : AnimatorStateInfo{};

@@ -29,21 +29,21 @@ public:
     const std::shared_ptr<const AnimatorController>& Controller() const { return controller; }
 
     // Parameters, by name or by StringToHash id. Unknown names and wrong types are logged once.
-    void                SetTrigger(std::string_view name) { SetTrigger(StringToHash(name)); }
+    void                SetTrigger(std::string_view name);
     void                SetTrigger(int id);
-    void                ResetTrigger(std::string_view name) { ResetTrigger(StringToHash(name)); }
+    void                ResetTrigger(std::string_view name);
     void                ResetTrigger(int id);
-    void                SetBool(std::string_view name, bool value) { SetBool(StringToHash(name), value); }
+    void                SetBool(std::string_view name, bool value);
     void                SetBool(int id, bool value);
-    bool                GetBool(std::string_view name) const { return GetBool(StringToHash(name)); }
+    bool                GetBool(std::string_view name) const;
     bool                GetBool(int id) const;
-    void                SetInteger(std::string_view name, int value) { SetInteger(StringToHash(name), value); }
+    void                SetInteger(std::string_view name, int value);
     void                SetInteger(int id, int value);
-    int                 GetInteger(std::string_view name) const { return GetInteger(StringToHash(name)); }
+    int                 GetInteger(std::string_view name) const;
     int                 GetInteger(int id) const;
-    void                SetFloat(std::string_view name, float value) { SetFloat(StringToHash(name), value); }
+    void                SetFloat(std::string_view name, float value);
     void                SetFloat(int id, float value);
-    float               GetFloat(std::string_view name) const { return GetFloat(StringToHash(name)); }
+    float               GetFloat(std::string_view name) const;
     float               GetFloat(int id) const;
     bool                HasParameter(int id) const { return controller && controller->FindParameter(id) >= 0; }
 
@@ -88,9 +88,11 @@ private:
         bool            Contains(float point) const { return (inclusiveStart ? point >= from : point > from) && point <= to; }
     };
 
-    Value*              Resolve(int id, AnimatorParameterType type);
-    const Value*        Resolve(int id, AnimatorParameterType type) const;
-    void                WarnOnce(int id, std::string_view problem) const;
+    // The parameter's value, or null (logged once) when missing or of another type. The name,
+    // when the caller has it, only makes the log line readable.
+    Value*              Resolve(int id, AnimatorParameterType type, std::string_view name = {});
+    const Value*        Resolve(int id, AnimatorParameterType type, std::string_view name = {}) const;
+    void                WarnOnce(int id, std::string_view name, std::string_view problem) const;
     void                ResetParameters();
     Span                AdvancePlayback(Playback& playback, float step);
     void                CollectEvents(const AnimatorController::State& state, const Span& span);

@@ -280,6 +280,23 @@ TEST(AnimatorEvents, NonLoopingStateFiresItsEventsOnlyOnTheFirstPass) {
     EXPECT_EQ(log.Count("Step"), 1);
 }
 
+TEST(AnimatorEvents, StateBeingFadedInDeliversItsEventsDuringTheTransition) {
+    Engine engine;
+    GameObject& object = engine.ActiveScene().CreateObject("Body");
+    Animator& animator = object.AddComponent<Animator>();
+    const EventLog& log = object.AddComponent<EventLog>();
+    animator.SetController(AnimatorController::FromJson(R"({
+        "parameters": [{"name": "Attack", "type": "Trigger"}],
+        "states": [{"name": "Idle", "loop": true},
+                   {"name": "Fire", "tag": "AttackStay", "events": [{"time": 0.05, "function": "AttackEventEnter"}]}],
+        "transitions": [{"from": "Idle", "to": "Fire", "duration": 0.5, "conditions": [{"parameter": "Attack"}]}]})"));
+    animator.SetTrigger("Attack");
+    animator.Advance(0.01f);
+    animator.Advance(0.1f);
+    EXPECT_TRUE(animator.IsInTransition(0));
+    EXPECT_EQ(log.Count("AttackEventEnter"), 1);
+}
+
 TEST_F(AnimatorFixture, EventsArriveDuringTheFrameUpdate) {
     animator.Play("Attack");
     engine.RunFrames(2);  // 0.2 s
@@ -328,7 +345,7 @@ TEST_F(AnimatorFixture, UnknownParameterAndWrongTypeAreLoggedOnceAndIgnored) {
     animator.SetFloat("Nope", 2.0f);
     animator.SetFloat("Move", 2.0f);
     EXPECT_EQ(log.Lines().size(), 2u);
-    EXPECT_TRUE(log.Contains("does not exist"));
+    EXPECT_TRUE(log.Contains("'Nope': parameter does not exist"));
     EXPECT_TRUE(log.Contains("type mismatch"));
     EXPECT_EQ(animator.GetInteger("Move"), 0);
 }
