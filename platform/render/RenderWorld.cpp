@@ -1,5 +1,6 @@
 #include "platform/render/RenderWorld.h"
 
+#include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
@@ -15,6 +16,7 @@ namespace {
 // The render components of the process; the engine is single-threaded.
 struct Lists {
     std::vector<Renderer*> renderers;
+    std::vector<Camera*> cameras;
     std::vector<Light*> lights;
     std::vector<ParticleSystem*> particleSystems;
     std::vector<Projector*> projectors;
@@ -54,11 +56,14 @@ void RenderWorld::CollectMeshRenderers(std::vector<MeshRenderer*>& out) { Collec
 void RenderWorld::CollectLines(std::vector<LineRenderer*>& out) { Collect(All().renderers, out); }
 void RenderWorld::CollectTrails(std::vector<TrailRenderer*>& out) { Collect(All().renderers, out); }
 void RenderWorld::CollectLights(std::vector<Light*>& out) { Collect(All().lights, out); }
+void RenderWorld::CollectCameras(std::vector<Camera*>& out) { Collect(All().cameras, out); }
 void RenderWorld::CollectParticleSystems(std::vector<ParticleSystem*>& out) { Collect(All().particleSystems, out); }
 void RenderWorld::CollectProjectors(std::vector<Projector*>& out) { Collect(All().projectors, out); }
 
 void RenderWorld::Add(Renderer& renderer) { All().renderers.push_back(&renderer); }
 void RenderWorld::Remove(Renderer& renderer) { Erase(All().renderers, renderer); }
+void RenderWorld::Add(Camera& camera) { All().cameras.push_back(&camera); }
+void RenderWorld::Remove(Camera& camera) { Erase(All().cameras, camera); }
 void RenderWorld::Add(Light& light) { All().lights.push_back(&light); }
 void RenderWorld::Remove(Light& light) { Erase(All().lights, light); }
 void RenderWorld::Add(ParticleSystem& system) { All().particleSystems.push_back(&system); }

@@ -4,6 +4,7 @@
 
 namespace platform {
 
+class Camera;
 class Light;
 class LineRenderer;
 class MeshRenderer;
@@ -22,12 +23,15 @@ public:
     static void         CollectLines(std::vector<LineRenderer*>& out);
     static void         CollectTrails(std::vector<TrailRenderer*>& out);
     static void         CollectLights(std::vector<Light*>& out);
+    static void         CollectCameras(std::vector<Camera*>& out);
     static void         CollectParticleSystems(std::vector<ParticleSystem*>& out);
     static void         CollectProjectors(std::vector<Projector*>& out);
 
     // Registration, called by the components themselves.
     static void         Add(Renderer& renderer);
     static void         Remove(Renderer& renderer);
+    static void         Add(Camera& camera);
+    static void         Remove(Camera& camera);
     static void         Add(Light& light);
     static void         Remove(Light& light);
     static void         Add(ParticleSystem& system);
