@@ -58,6 +58,9 @@ public:
     // field that is not a list is logged and skipped, and so is each entry that is not an object.
     template <typename Each>
     void                ForEachChild(std::string_view name, Each each) const;
+    // Calls each(name, value) for every field, for data keyed by free names ("_Hit": 0.5).
+    template <typename Each>
+    void                ForEachField(Each each) const;
 
     // Converts one JSON value; false (logged) when it has the wrong shape.
     bool                Convert(const Json& value, std::string_view name, bool& out) const;
@@ -194,6 +197,16 @@ void FieldReader::ForEachChild(std::string_view name, Each each) const {
             continue;
         }
         each(FieldReader(element, root, source));
+    }
+}
+
+template <typename Each>
+void FieldReader::ForEachField(Each each) const {
+    if (!fields.is_object()) {
+        return;
+    }
+    for (auto entry = fields.begin(); entry != fields.end(); ++entry) {
+        each(std::string_view(entry.key()), *entry);
     }
 }
 
