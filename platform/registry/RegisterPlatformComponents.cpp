@@ -1,0 +1,18 @@
+#include "platform/registry/RegisterPlatformComponents.h"
+
+#include "platform/anim/RegisterAnimComponents.h"
+#include "platform/audio/RegisterAudioComponents.h"
+#include "platform/nav/RegisterNavComponents.h"
+#include "platform/render/RegisterRenderComponents.h"
+
+namespace platform {
+
+void RegisterPlatformComponents() {
+    RegisterAnimComponents();
+    RegisterRenderComponents();
+    RegisterAudioComponents();
+    RegisterNavComponents();
+    // Physics registers its components here once platform/physics exists.
+}
+
+}  // namespace platform
