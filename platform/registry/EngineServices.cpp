@@ -2,6 +2,7 @@
 
 #include "platform/anim/AnimatorControllerRegistry.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/nav/NavigationWorld.h"
 
@@ -19,6 +20,9 @@ T& AddIfMissing(Engine& engine, Args&&... args) {
 }  // namespace
 
 EngineServices::Systems EngineServices::AddStandardSystems(Engine& engine, std::unique_ptr<AudioBackend> audioBackend) {
+    if (audioBackend && engine.GetSystem<AudioSystem>() != nullptr) {
+        Log::Warning("The engine already has an AudioSystem; the audio backend given is not used");
+    }
     AudioSystem& audio = AddIfMissing<AudioSystem>(engine, std::move(audioBackend));
     AnimatorControllerRegistry& animatorControllers = AddIfMissing<AnimatorControllerRegistry>(engine);
     NavigationWorld& navigation = AddIfMissing<NavigationWorld>(engine);

@@ -2,6 +2,7 @@
 #include "platform/assets/ComponentRegistry.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioBackend.h"
+#include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/nav/NavigationWorld.h"
 #include "platform/registry/EngineServices.h"
@@ -22,7 +23,9 @@ TEST(EngineServices, AddsEachStandardSystemOnceAndKeepsTheGivenBackend) {
     EXPECT_EQ(engine.GetSystem<AnimatorControllerRegistry>(), &first.animatorControllers);
     EXPECT_EQ(engine.GetSystem<NavigationWorld>(), &first.navigation);
 
-    const EngineServices::Systems again = EngineServices::AddStandardSystems(engine);
+    LogCapture log;
+    const EngineServices::Systems again = EngineServices::AddStandardSystems(engine, std::make_unique<NullAudioBackend>());
+    EXPECT_TRUE(log.Contains("backend given is not used"));
     EXPECT_EQ(&again.audio, &first.audio) << "a second call adds nothing";
     EXPECT_EQ(&again.audio.Backend(), backend);
     EXPECT_EQ(&again.navigation, &first.navigation);
