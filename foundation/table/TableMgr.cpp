@@ -143,7 +143,8 @@ void ReadDataTables(TableState& state) {
     read("TableAbilityInfo", [&state](const std::vector<std::string>& node, int) {
         const std::vector<std::string> resolved = AbilityInfo::ResolveCells(node);
         AbilityInfo info = AbilityInfo::FromRow(TableRow(resolved));
-        AddRecord(state.dicAbilityInfos, info.Id, std::move(info));
+        std::string key = info.Id;
+        AddRecord(state.dicAbilityInfos, std::move(key), std::move(info));
     });
     read("WeaponTable", KeyedHandler(state.dicWeaponInfos, false, &WeaponInfo::FromRow));
     read("CharacterTable", KeyedHandler(state.dicCharacterInfos, false, &CCharacterInfo::FromRow));
@@ -156,7 +157,8 @@ void ReadDataTables(TableState& state) {
             return;
         }
         CashInfo info = CashInfo::FromRow(TableRow(node));
-        AddRecord(state.dicCashInfos[info.goodsType], info.Id, std::move(info));
+        std::string key = info.Id;
+        AddRecord(state.dicCashInfos[info.goodsType], std::move(key), std::move(info));
     });
     read("ItemTable", [&state](const std::vector<std::string>& node, int index) {
         if (index == 0) {
@@ -164,7 +166,8 @@ void ReadDataTables(TableState& state) {
         }
         ShopItemInfo info = ShopItemInfo::FromRow(TableRow(node));
         const EItemType group = RequireGroup(ShopItemInfo::GroupOf(info.Id), info.Id);
-        AddRecord(state.dicShopItemInfos[group], info.Id, std::move(info));
+        std::string key = info.Id;
+        AddRecord(state.dicShopItemInfos[group], std::move(key), std::move(info));
     });
     read("BowDamageTable", [&state](const std::vector<std::string>& node, int index) {
         if (index == 0) {
@@ -181,7 +184,8 @@ void ReadDataTables(TableState& state) {
         }
         ShopBuyInfo info = ShopBuyInfo::FromRow(TableRow(node));
         const BuyType group = RequireGroup(ShopBuyInfo::GroupOf(info.Id), info.Id);
-        AddRecord(state.dicShopBuyInfos[group], info.targetId, std::move(info));
+        std::string key = info.targetId;
+        AddRecord(state.dicShopBuyInfos[group], std::move(key), std::move(info));
     });
 }
 
