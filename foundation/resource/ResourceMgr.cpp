@@ -1,6 +1,8 @@
 #include "foundation/resource/ResourceMgr.h"
 
+#include "foundation/resource/SoundDescriptor.h"
 #include "platform/assets/Resources.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 
@@ -75,9 +77,13 @@ void ResourceMgr::LoadSound() {
     if (!sounds.empty()) {
         return;
     }
+    platform::AudioSystem* const audio = platform::AudioSystem::Current();
     for (const platform::TextAsset& asset : platform::Resources::LoadAllTexts(kSoundFolder)) {
-        if (std::optional<SoundClip> clip = SoundClip::Parse(asset.text, asset.name)) {
-            sounds.emplace(asset.name, std::make_shared<const SoundClip>(std::move(*clip)));
+        if (std::shared_ptr<const platform::AudioClip> clip = SoundDescriptor::Parse(asset.text, asset.name)) {
+            if (audio != nullptr) {
+                audio->Clips().Add(clip);
+            }
+            sounds.emplace(asset.name, std::move(clip));
         }
     }
 }
@@ -131,7 +137,7 @@ void ResourceMgr::LoadInGameData() {
     LoadDropItems();
 }
 
-SoundClipRef ResourceMgr::GetSound(std::string_view name) {
+std::shared_ptr<const platform::AudioClip> ResourceMgr::GetSound(std::string_view name) {
     const auto& sounds = Instance().sounds;
     if (!sounds.empty()) {
         const auto found = sounds.find(name);
@@ -141,8 +147,7 @@ SoundClipRef ResourceMgr::GetSound(std::string_view name) {
     if (!text) {
         return nullptr;
     }
-    std::optional<SoundClip> clip = SoundClip::Parse(*text, name);
-    return clip ? std::make_shared<const SoundClip>(std::move(*clip)) : nullptr;
+    return SoundDescriptor::Parse(*text, name);
 }
 
 platform::PrefabRef ResourceMgr::GetAnimatorController(std::string_view name) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/resource/SoundClip.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/assets/Prefab.h"
 
 #include <map>
@@ -45,7 +45,8 @@ public:
     // Drops the data object and its sets; the next Instance starts empty.
     static void         DestroyInstance();
 
-    // One set each; nothing happens when the set is already filled.
+    // One set each; nothing happens when the set is already filled. The sounds also go to the
+    // engine's audio clips, when it has an audio system, so that they play by name.
     static void         LoadSound();
     static void         LoadAnimationControllers();
     static void         LoadCharacterSkins();
@@ -66,7 +67,7 @@ public:
     static void         LoadInGameData();
 
     // From the set when it is filled, else the single asset "<folder>/<name>".
-    static SoundClipRef GetSound(std::string_view name);
+    static std::shared_ptr<const platform::AudioClip> GetSound(std::string_view name);
     static platform::PrefabRef GetAnimatorController(std::string_view name);
     static platform::PrefabRef GetCharacterSkin(std::string_view name);
     static platform::PrefabRef GetWeapon(std::string_view name);
@@ -108,7 +109,7 @@ private:
     static platform::PrefabRef Find(const PrefabSet& set, std::string_view name);
     static std::string  PathOf(std::string_view folder, std::string_view name);
 
-    std::map<std::string, SoundClipRef, std::less<>> sounds;
+    std::map<std::string, std::shared_ptr<const platform::AudioClip>, std::less<>> sounds;
     PrefabSet           animationControllers;
     PrefabSet           characterSkins;
     PrefabSet           weapons;

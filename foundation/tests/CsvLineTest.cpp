@@ -1,4 +1,5 @@
 #include "foundation/table/CsvLine.h"
+#include "foundation/util/CustomMathf.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,12 @@ TEST(CsvLineTest, IntegersRejectFractionsAndText) {
     EXPECT_EQ(CsvLine::SplitCsvLine<int>("1.5", false, ""), std::nullopt);
     EXPECT_EQ(CsvLine::SplitCsvLine<int>("abc", false, ""), std::nullopt);
     EXPECT_EQ(CsvLine::SplitCsvLine<int>("99999999999", false, ""), std::nullopt) << "out of range";
+}
+
+TEST(CsvLineTest, LinesWrittenByStringCsvArraySplitBackToTheSameTexts) {
+    const Cells texts = {"plain", "with,comma", R"(say "hi")", "", R"("quoted")", "a\"b,c"};
+    const std::string line = CustomMathf::StringCsvArray(texts);
+    EXPECT_EQ(CustomMathf::SplitCsvLine<std::string>(line, true, ""), texts) << line;
 }
 
 struct LinesCase {

@@ -1,6 +1,8 @@
 #include "foundation/resource/ResourceMgr.h"
 #include "foundation/tests/TempResources.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/base/Log.h"
+#include "platform/core/Engine.h"
 #include "platform/base/Random.h"
 
 #include <gtest/gtest.h>
@@ -29,10 +31,10 @@ protected:
 
 TEST_F(ResourceMgrTest, SoundBeforeAnySetIsLoadedComesDirectlyAndLeavesTheSetEmpty) {
     WriteSound("Ui_shop_buy", 0.4f);
-    const SoundClipRef clip = ResourceMgr::GetSound("Ui_shop_buy");
+    const std::shared_ptr<const platform::AudioClip> clip = ResourceMgr::GetSound("Ui_shop_buy");
     ASSERT_NE(clip, nullptr);
-    EXPECT_EQ(clip->name, "Ui_shop_buy");
-    EXPECT_FLOAT_EQ(clip->length, 0.4f);
+    EXPECT_EQ(clip->Name(), "Ui_shop_buy");
+    EXPECT_FLOAT_EQ(clip->Length(), 0.4f);
 
     WriteSound("Ui_cancel", 0.2f);
     EXPECT_NE(ResourceMgr::GetSound("Ui_cancel"), nullptr) << "still single loads: the set stayed empty";
@@ -51,12 +53,24 @@ TEST_F(ResourceMgrTest, BadSoundDescriptorsAreLoggedAndSkipped) {
     WriteSound("Good", 1.5f);
     resources.Write("Sound/Broken.json", "{ not json");
     resources.Write("Sound/Negative.json", "{ \"length\": -1 }");
+    resources.Write("Sound/Unnamed.json", "{ \"length\": 2 }");
     platform::LogCapture log;
     ResourceMgr::LoadSound();
     EXPECT_NE(ResourceMgr::GetSound("Good"), nullptr);
     EXPECT_EQ(ResourceMgr::GetSound("Broken"), nullptr);
     EXPECT_EQ(ResourceMgr::GetSound("Negative"), nullptr);
     EXPECT_TRUE(log.Contains("Negative"));
+    ASSERT_NE(ResourceMgr::GetSound("Unnamed"), nullptr);
+    EXPECT_EQ(ResourceMgr::GetSound("Unnamed")->Name(), "Unnamed") << "the file name stands in";
+}
+
+TEST_F(ResourceMgrTest, LoadedSoundsPlayByNameThroughTheAudioSystem) {
+    platform::Engine engine;
+    platform::AudioSystem& audio = engine.AddSystem(std::make_unique<platform::AudioSystem>());
+    WriteSound("Ui_shop_buy", 0.4f);
+    ResourceMgr::LoadSound();
+    ASSERT_NE(audio.Clips().Find("Ui_shop_buy"), nullptr);
+    EXPECT_FLOAT_EQ(audio.Clips().Find("Ui_shop_buy")->Length(), 0.4f);
 }
 
 struct FallbackCase {
