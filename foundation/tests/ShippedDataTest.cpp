@@ -1,5 +1,6 @@
 // Loads the shipped tables and checks that every reference between them resolves, so that a
 // broken content edit fails the build's tests.
+#include "foundation/resource/ResourceMgr.h"
 #include "foundation/table/TableMgr.h"
 #include "platform/assets/Resources.h"
 #include "platform/base/Log.h"
@@ -290,6 +291,22 @@ TEST_F(ShippedDataTest, TheNewProfileDefaultsExist) {
     EXPECT_NE(TableMgr::GetWeaponInfo("y1h"), nullptr);
     EXPECT_NE(TableMgr::GetCharacterInfo("Spu"), nullptr);
     EXPECT_NE(TableMgr::GetStageInfo("Jpt"), nullptr);
+}
+
+TEST_F(ShippedDataTest, TheSoundsTheGameNamesAreShipped) {
+    ResourceMgr::DestroyInstance();
+    platform::LogCapture log;
+    ResourceMgr::LoadSound();
+    for (const char* name : {"Gun_Cri_Hit_01", "Gun_Hit_02", "Ingame_acider_melt", "Ingame_burst", "Ingame_gold_get",
+                             "Ingame_itemget", "Ingame_jewel_get", "Ingame_levelup", "Ingame_wave", "Player_Run",
+                             "UI_BoxOpen", "UI_charget", "UI_fanfare", "Ui_cancel", "Ui_shop_buy",
+                             "Zombie_charger_attack", "Zombie_charger_rush", "Zombie_charger_rush_hit", "Zombie_shielder_guard"}) {
+        const std::shared_ptr<const platform::AudioClip> clip = ResourceMgr::GetSound(name);
+        ASSERT_NE(clip, nullptr) << name;
+        EXPECT_EQ(clip->Name(), name);
+    }
+    EXPECT_TRUE(log.Lines().empty()) << "every descriptor parses: " << ::testing::PrintToString(log.Lines());
+    ResourceMgr::DestroyInstance();
 }
 
 TEST_F(ShippedDataTest, EveryShippedLanguageHasEveryKeyOfTheEnglishTable) {
