@@ -55,7 +55,8 @@ public:
     // keeps what the earlier lines added, is logged with the line and reason, and gives false.
     static bool         ParsingTable(std::string_view tableName, const Parsing& handler);
 
-    // Localisation.
+    // Localisation. The text of the key in the current language, the empty text (and the
+    // missing-key error) when absent; it stays valid until the language changes.
     static const std::string& LocalizeString(std::string_view key);
     static bool         HasLocalizeString(std::string_view key);
     static int          CurrentLocalize();
