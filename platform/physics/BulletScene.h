@@ -101,6 +101,11 @@ public:
     void                FillHit(int colliderSlot, const Vector3& point, const Vector3& normal, float distance,
                                 RaycastHit& hit) const;
 
+    // Calls visit(colliderSlot, shape, worldTransform) for each collider an object holds.
+    template <typename Visit>
+    void                ForEachVolume(const btCollisionObject& object, Visit&& visit) const;
+    btBroadphaseInterface& Broadphase() const { return *broadphase; }
+
     int                 ColliderCount() const { return colliderCount; }
     int                 BodyCount() const { return bodyCount; }
 
@@ -218,5 +223,22 @@ private:
     };
     std::vector<Swept>  swept;
 };
+
+template <typename Visit>
+void BulletScene::ForEachVolume(const btCollisionObject& object, Visit&& visit) const {
+    const PairInfo& info = *static_cast<const PairInfo*>(object.getUserPointer());
+    if (!info.collides) {
+        return;
+    }
+    if (info.collider >= 0) {
+        visit(info.collider, *object.getCollisionShape(), object.getWorldTransform());
+        return;
+    }
+    const BodySlot& body = bodies[info.body];
+    for (int child = 0; child < body.compound->getNumChildShapes(); ++child) {
+        visit(body.children[child], *body.compound->getChildShape(child),
+              object.getWorldTransform() * body.compound->getChildTransform(child));
+    }
+}
 
 }  // namespace platform

@@ -44,8 +44,8 @@ public:
                             }
                             return info.collider < 0 || scene.QueryAccepts(info.collider, mask, includeTriggers);
                         }
-    int                 Accept(const btCollisionObject* object, int child) const {
-                            const int slot = scene.ResolveCollider(object, child);
+    int                 Accept(const btCollisionObject* object, int child, int knownSlot = -1) const {
+                            const int slot = knownSlot >= 0 ? knownSlot : scene.ResolveCollider(object, child);
                             return slot >= 0 && scene.QueryAccepts(slot, mask, includeTriggers) ? slot : -1;
                         }
 
@@ -55,37 +55,201 @@ private:
     bool                includeTriggers;
 };
 
-class RayCollector final : public btCollisionWorld::RayResultCallback {
-public:
-    RayCollector(const QueryFilter& filter, std::vector<RawHit>* all) : filter(filter), all(all) {
-        // Meshes are one-sided for rays, as level geometry expects.
-        m_flags = btTriangleRaycastCallback::kF_FilterBackfaces | btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+// First entry of the segment from + t (to - from), t in [0, 1], into a volume in its own space.
+// A segment that starts inside the volume does not strike it.
+struct LocalRay {
+    btVector3           from;
+    btVector3           span;
+};
+
+bool EnterSphere(const LocalRay& ray, const btVector3& centre, btScalar radius, btScalar& t, btVector3& normal) {
+    const btVector3 offset = ray.from - centre;
+    const btScalar c = offset.length2() - radius * radius;
+    if (c <= 0.0f) {
+        return false;
     }
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Wants(proxy); }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
-        const int slot = filter.Accept(result.m_collisionObject, ChildOf(result.m_localShapeInfo));
-        if (slot < 0) {
-            return m_closestHitFraction;
+    const btScalar a = ray.span.length2();
+    const btScalar b = offset.dot(ray.span);
+    const btScalar discriminant = b * b - a * c;
+    if (a <= 0.0f || discriminant < 0.0f) {
+        return false;
+    }
+    const btScalar entry = (-b - std::sqrt(discriminant)) / a;
+    if (entry < 0.0f || entry > 1.0f) {
+        return false;
+    }
+    t = entry;
+    normal = (offset + ray.span * entry) / radius;
+    return true;
+}
+
+bool EnterBox(const LocalRay& ray, const btVector3& half, btScalar& t, btVector3& normal) {
+    if (std::fabs(ray.from.x()) <= half.x() && std::fabs(ray.from.y()) <= half.y() && std::fabs(ray.from.z()) <= half.z()) {
+        return false;
+    }
+    btScalar enter = 0.0f;
+    btScalar leave = 1.0f;
+    int enterAxis = -1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const btScalar start = ray.from[axis];
+        const btScalar step = ray.span[axis];
+        if (std::fabs(step) < 1e-12f) {
+            if (std::fabs(start) > half[axis]) {
+                return false;
+            }
+            continue;
         }
-        const btVector3 normal = normalInWorldSpace
-                                     ? result.m_hitNormalLocal
-                                     : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-        if (all != nullptr) {
-            all->push_back(RawHit{slot, static_cast<float>(result.m_hitFraction), normal});
-            return m_closestHitFraction;
+        btScalar near = (-half[axis] - start) / step;
+        btScalar far = (half[axis] - start) / step;
+        if (near > far) {
+            std::swap(near, far);
         }
-        if (result.m_hitFraction < m_closestHitFraction) {
-            m_closestHitFraction = result.m_hitFraction;
-            m_collisionObject = result.m_collisionObject;
-            best = RawHit{slot, static_cast<float>(result.m_hitFraction), normal};
+        if (near > enter) {
+            enter = near;
+            enterAxis = axis;
         }
-        return m_closestHitFraction;
+        leave = std::min(leave, far);
+        if (enter > leave) {
+            return false;
+        }
+    }
+    if (enterAxis < 0) {
+        return false;
+    }
+    t = enter;
+    normal.setZero();
+    normal[enterAxis] = ray.span[enterAxis] > 0.0f ? -1.0f : 1.0f;
+    return true;
+}
+
+bool EnterCapsule(const LocalRay& ray, int axis, btScalar halfLength, btScalar radius, btScalar& t, btVector3& normal) {
+    btVector3 tip(0.0f, 0.0f, 0.0f);
+    tip[axis] = halfLength;
+    // Inside when nearer than the radius to the core segment.
+    btVector3 nearest(0.0f, 0.0f, 0.0f);
+    nearest[axis] = std::clamp(ray.from[axis], -halfLength, halfLength);
+    if ((ray.from - nearest).length2() <= radius * radius) {
+        return false;
+    }
+    // The first entry into a union is the earliest entry into any part: the side, then the caps.
+    bool struck = false;
+    btScalar best = 2.0f;
+    btVector3 part;
+    btVector3 fromFlat = ray.from;
+    btVector3 spanFlat = ray.span;
+    fromFlat[axis] = 0.0f;
+    spanFlat[axis] = 0.0f;
+    const btScalar a = spanFlat.length2();
+    const btScalar b = fromFlat.dot(spanFlat);
+    const btScalar c = fromFlat.length2() - radius * radius;
+    const btScalar discriminant = b * b - a * c;
+    if (a > 0.0f && c > 0.0f && discriminant >= 0.0f) {
+        const btScalar entry = (-b - std::sqrt(discriminant)) / a;
+        const btScalar along = ray.from[axis] + ray.span[axis] * entry;
+        if (entry >= 0.0f && entry <= 1.0f && std::fabs(along) <= halfLength) {
+            struck = true;
+            best = entry;
+            normal = (fromFlat + spanFlat * entry) / radius;
+        }
+    }
+    for (const btVector3& cap : {tip, -tip}) {
+        btScalar entry = 0.0f;
+        if (EnterSphere(ray, cap, radius, entry, part) && entry < best) {
+            struck = true;
+            best = entry;
+            normal = part;
+        }
+    }
+    t = best;
+    return struck;
+}
+
+// The ray against one volume: analytic for the primitives, Bullet's tester for meshes.
+bool RayEntersVolume(const btCollisionShape& shape, const btTransform& placed, const btVector3& from,
+                     const btVector3& to, btScalar& fraction, btVector3& normal) {
+    const LocalRay local{placed.invXform(from), placed.invXform(to) - placed.invXform(from)};
+    btVector3 localNormal;
+    bool struck = false;
+    switch (shape.getShapeType()) {
+    case SPHERE_SHAPE_PROXYTYPE:
+        struck = EnterSphere(local, btVector3(0.0f, 0.0f, 0.0f), static_cast<const btSphereShape&>(shape).getRadius(),
+                             fraction, localNormal);
+        break;
+    case BOX_SHAPE_PROXYTYPE:
+        struck = EnterBox(local, static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin(), fraction, localNormal);
+        break;
+    case CAPSULE_SHAPE_PROXYTYPE: {
+        const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+        struck = EnterCapsule(local, capsule.getUpAxis(), capsule.getHalfHeight(), capsule.getRadius(), fraction,
+                              localNormal);
+        break;
+    }
+    default: {
+        btCollisionWorld::ClosestRayResultCallback closest(from, to);
+        // Meshes are one-sided for rays, as level geometry expects.
+        closest.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
+        btCollisionObject probe;
+        probe.setCollisionShape(const_cast<btCollisionShape*>(&shape));
+        probe.setWorldTransform(placed);
+        btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
+                                        btTransform(btQuaternion::getIdentity(), to), &probe, &shape, placed, closest);
+        if (!closest.hasHit()) {
+            return false;
+        }
+        fraction = closest.m_closestHitFraction;
+        normal = closest.m_hitNormalWorld;
+        return true;
+    }
+    }
+    if (struck) {
+        normal = placed.getBasis() * localNormal;
+    }
+    return struck;
+}
+
+// Walks the broadphase along the ray; with all == nullptr it keeps the nearest hit and
+// shortens the walk as it finds closer ones.
+class RayWalk final : public btBroadphaseRayCallback {
+public:
+    RayWalk(const BulletScene& scene, const QueryFilter& filter, const btVector3& from, const btVector3& to,
+            std::vector<RawHit>* all)
+        : scene(scene), filter(filter), from(from), to(to), length((to - from).length()), all(all) {
+        const btVector3 direction = (to - from) / length;
+        for (int axis = 0; axis < 3; ++axis) {
+            m_rayDirectionInverse[axis] = direction[axis] == 0.0f ? BT_LARGE_FLOAT : 1.0f / direction[axis];
+            m_signs[axis] = m_rayDirectionInverse[axis] < 0.0f;
+        }
+        m_lambda_max = length;
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (!filter.Wants(proxy)) {
+            return true;
+        }
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        scene.ForEachVolume(*object, [this, object](int slot, const btCollisionShape& shape, const btTransform& placed) {
+            btScalar fraction = 1.0f;
+            btVector3 normal;
+            if (!RayEntersVolume(shape, placed, from, to, fraction, normal) || filter.Accept(object, -1, slot) < 0) {
+                return;
+            }
+            if (all != nullptr) {
+                all->push_back(RawHit{slot, static_cast<float>(fraction), normal});
+            } else if (fraction < best.fraction) {
+                best = RawHit{slot, static_cast<float>(fraction), normal};
+                m_lambda_max = fraction * length;
+            }
+        });
+        return true;
     }
 
     RawHit              best;
 
 private:
+    const BulletScene&  scene;
     const QueryFilter&  filter;
+    btVector3           from;
+    btVector3           to;
+    btScalar            length;
     std::vector<RawHit>* all;
 };
 
@@ -187,13 +351,13 @@ bool BulletScene::Raycast(const Vector3& origin, const Vector3& direction, float
         return false;
     }
     const QueryFilter filter(*this, mask, includeTriggers);
-    RayCollector collector(filter, nullptr);
-    world->rayTest(from, to, collector);
-    if (collector.best.slot < 0) {
+    RayWalk walk(*this, filter, from, to, nullptr);
+    broadphase->rayTest(from, to, walk);
+    if (walk.best.slot < 0) {
         return false;
     }
-    const float fraction = collector.best.fraction;
-    FillHit(collector.best.slot, FromBullet(from.lerp(to, fraction)), FromBullet(collector.best.normal), fraction * length, hit);
+    const float fraction = walk.best.fraction;
+    FillHit(walk.best.slot, FromBullet(from.lerp(to, fraction)), FromBullet(walk.best.normal), fraction * length, hit);
     return true;
 }
 
@@ -208,8 +372,8 @@ void BulletScene::RaycastAll(const Vector3& origin, const Vector3& direction, fl
     }
     std::vector<RawHit> raw;
     const QueryFilter filter(*this, mask, includeTriggers);
-    RayCollector collector(filter, &raw);
-    world->rayTest(from, to, collector);
+    RayWalk walk(*this, filter, from, to, &raw);
+    broadphase->rayTest(from, to, walk);
     // One hit per collider (a mesh can be struck on several triangles), nearest first; ties
     // in registration order.
     std::sort(raw.begin(), raw.end(), [](const RawHit& a, const RawHit& b) {
