@@ -700,8 +700,12 @@ void BulletScene::SyncCollider(int index) {
     }
     slot.placement = now;
     if (slot.where == Where::Own) {
+        const btTransform before = slot.object->getWorldTransform();
         slot.object->setWorldTransform(OwnTransform(slot));
         world->updateSingleAabb(slot.object.get());
+        if (slot.info.trigger && slot.info.body >= 0) {
+            triggerSweeps.push_back(TriggerSweep{index, slot.serial, before});
+        }
     } else if (slot.where == Where::Child) {
         BodySlot& body = bodies[slot.info.body];
         const btTransform local = ChildTransform(slot, body);
@@ -863,6 +867,7 @@ void BulletScene::GatherPairs() {
         pair.depth = -contact.getDistance();
         seen.push_back(pair);
     }
+    SweepMovedTriggers();
     PairTracker::Normalize(seen);
     KeepNearbyTrackedPairs();
 }
@@ -906,6 +911,85 @@ private:
 };
 
 }  // namespace
+
+namespace {
+
+// Everything a moving trigger's volume passes between two placements.
+class TriggerPath final : public btCollisionWorld::ConvexResultCallback {
+public:
+    TriggerPath(const BulletScene& scene, const btCollisionObject& self) : scene(scene), self(self) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return other != &self && InfoOf(other).collides;
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+        // A hit at the start is an overlap, which the manifolds already report.
+        if (result.m_hitFraction > 0.0f) {
+            const int child = result.m_localShapeInfo != nullptr ? result.m_localShapeInfo->m_triangleIndex : -1;
+            const int slot = scene.ResolveCollider(result.m_hitCollisionObject, child);
+            if (slot >= 0) {
+                const btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
+                                                            : result.m_hitCollisionObject->getWorldTransform().getBasis() *
+                                                                  result.m_hitNormalLocal;
+                crossed.push_back(Crossing{slot, result.m_hitPointLocal, normal});
+            }
+        }
+        return m_closestHitFraction;   // stays 1: every surface along the way
+    }
+
+    struct Crossing {
+        int             slot;
+        btVector3       point;
+        btVector3       normal;    // on the struck surface
+    };
+    std::vector<Crossing> crossed;
+
+private:
+    const BulletScene&  scene;
+    const btCollisionObject& self;
+};
+
+}  // namespace
+
+void BulletScene::SweepMovedTriggers() {
+    // A trigger riding a fast body (a projectile) can jump past a thin wall between steps: one
+    // that moved farther than its own smallest half-size is swept along its path, and what it
+    // crossed counts as touched in this step.
+    for (const TriggerSweep& sweep : triggerSweeps) {
+        const ColliderSlot& slot = colliders[sweep.slot];
+        if (slot.serial != sweep.serial || slot.where != Where::Own || !slot.shape->isConvex()) {
+            continue;
+        }
+        const btTransform& to = slot.object->getWorldTransform();
+        btVector3 low;
+        btVector3 high;
+        slot.shape->getAabb(btTransform::getIdentity(), low, high);
+        const btVector3 half = (high - low) * 0.5f;
+        const btScalar smallest = std::min({half.x(), half.y(), half.z()});
+        if ((to.getOrigin() - sweep.from.getOrigin()).length2() <= smallest * smallest) {
+            continue;
+        }
+        TriggerPath path(*this, *slot.object);
+        world->convexSweepTest(static_cast<const btConvexShape*>(slot.shape.get()),
+                               btTransform(to.getBasis(), sweep.from.getOrigin()), to, path);
+        for (const TriggerPath::Crossing& crossing : path.crossed) {
+            const ColliderSlot& other = colliders[crossing.slot];
+            if (crossing.slot == sweep.slot || !ShouldPair(slot.info, other.info)) {
+                continue;
+            }
+            const bool selfIsA = slot.serial < other.serial;
+            SeenPair pair;
+            pair.pair.key = TrackedPair::Key(slot.serial, other.serial);
+            pair.pair.slotA = selfIsA ? sweep.slot : crossing.slot;
+            pair.pair.slotB = selfIsA ? crossing.slot : sweep.slot;
+            pair.pair.kind = PairKind::Trigger;
+            pair.point = FromBullet(crossing.point);
+            pair.normal = FromBullet(selfIsA ? crossing.normal : -crossing.normal);
+            seen.push_back(pair);
+        }
+    }
+    triggerSweeps.clear();
+}
 
 void BulletScene::KeepNearbyTrackedPairs() {
     // Bullet drops a body's contact with a surface it rests on exactly when their boxes stop

@@ -180,6 +180,7 @@ private:
     void                RestoreSweptVelocities();
     void                GatherPairs();
     void                KeepNearbyTrackedPairs();
+    void                SweepMovedTriggers();
     void                DeliverEvents();
 
     // Callbacks.
@@ -222,6 +223,12 @@ private:
         btVector3       withheld;                      // velocity held back for the step
     };
     std::vector<Swept>  swept;
+    struct TriggerSweep {
+        int             slot = -1;
+        std::uint32_t   serial = 0;
+        btTransform     from;                          // where the trigger was before this move
+    };
+    std::vector<TriggerSweep> triggerSweeps;
 };
 
 template <typename Visit>

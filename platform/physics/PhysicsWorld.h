@@ -27,8 +27,16 @@ class Collider;
 //   ends its pairs at once, with exits to the listeners that are still active (it is still
 //   alive during these calls). When a scene unloads, only partners outside it hear exits.
 // - A collider whose object is waiting to be destroyed starts no new pair and gets no stay.
-// - Events describe overlaps at the start of the step, where FixedUpdate left things.
-// Queries see the state of the last step (or of SyncTransforms).
+// - Listeners are the active and enabled PhysicsListener components on the collider's object
+//   and on its body's object.
+// - Events describe overlaps at the start of the step, where FixedUpdate left things. Once
+//   touching, a pair holds until the volumes are 0.02 apart, so resting contacts do not flicker.
+// - Fast things do not skip thin walls: a dynamic body that would move farther than its smallest
+//   half-size in a step stops at the first solid surface ahead (and meets it as a contact next
+//   step); a trigger on a body that moved that far is swept along its path and reports what it
+//   crossed (enter now, exit at the next step if it is no longer there).
+// Queries see the state of the last step (or of SyncTransforms). A ray or sweep that starts
+// inside a collider does not report it.
 class PhysicsWorld final : public EngineSystem {
 public:
                         PhysicsWorld();
