@@ -9,6 +9,7 @@
 #include "platform/physics/Collision.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/PhysicsListener.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/time/Time.h"
@@ -166,15 +167,20 @@ float BulletScene::DampingFor(float drag) const {
 
 // ---- Registration ---------------------------------------------------------------------------
 
-void BulletScene::AddCollider(Collider& collider) {
-    int index;
-    if (!freeColliders.empty()) {
-        index = freeColliders.back();
-        freeColliders.pop_back();
-    } else {
-        index = static_cast<int>(colliders.size());
-        colliders.emplace_back();
+// A free slot of a slot array, or a new one at its end.
+template <typename Slots>
+int TakeSlot(Slots& slots, std::vector<int>& freeSlots) {
+    if (!freeSlots.empty()) {
+        const int index = freeSlots.back();
+        freeSlots.pop_back();
+        return index;
     }
+    slots.emplace_back();
+    return static_cast<int>(slots.size()) - 1;
+}
+
+void BulletScene::AddCollider(Collider& collider) {
+    const int index = TakeSlot(colliders, freeColliders);
     ColliderSlot& slot = colliders[index];
     slot.collider = &collider;
     slot.serial = nextSerial++;
@@ -212,14 +218,7 @@ void BulletScene::ColliderChanged(Collider& collider) {
 }
 
 void BulletScene::AddBody(Rigidbody& rigidbody) {
-    int index;
-    if (!freeBodies.empty()) {
-        index = freeBodies.back();
-        freeBodies.pop_back();
-    } else {
-        index = static_cast<int>(bodies.size());
-        bodies.emplace_back();
-    }
+    const int index = TakeSlot(bodies, freeBodies);
     BodySlot& body = bodies[index];
     body.rigidbody = &rigidbody;
     body.serial = nextSerial++;
@@ -299,6 +298,10 @@ btRigidBody* BulletScene::BulletBody(const Rigidbody& rigidbody) const {
         return nullptr;
     }
     return bodies[rigidbody.slot].body.get();
+}
+
+btRigidBody* BulletScene::SimulatedBody(const Rigidbody& rigidbody) {
+    return rigidbody.world != nullptr ? rigidbody.world->scene->BulletBody(rigidbody) : nullptr;
 }
 
 // ---- Placing colliders ----------------------------------------------------------------------

@@ -73,6 +73,8 @@ public:
     void                RemoveBody(Rigidbody& rigidbody);
     void                BodySettingsChanged(Rigidbody& rigidbody);
     btRigidBody*        BulletBody(const Rigidbody& rigidbody) const;
+    // The Bullet body of a rigidbody in any world, or null while it is not simulated.
+    static btRigidBody* SimulatedBody(const Rigidbody& rigidbody);
 
     void                Step(float fixedDeltaTime);
     void                SyncTransforms();

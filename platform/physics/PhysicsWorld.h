@@ -77,6 +77,7 @@ public:
     int                 BodyCount() const;
 
 private:
+    friend class BulletScene;
     friend class Collider;
     friend class Rigidbody;
 

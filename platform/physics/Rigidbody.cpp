@@ -77,38 +77,38 @@ void Rigidbody::SetConstraints(RigidbodyConstraints value) {
 }
 
 Vector3 Rigidbody::Velocity() const {
-    const btRigidBody* body = world != nullptr ? world->scene->BulletBody(*this) : nullptr;
+    const btRigidBody* body = BulletScene::SimulatedBody(*this);
     return body != nullptr ? FromBullet(body->getLinearVelocity()) : velocity;
 }
 
 void Rigidbody::SetVelocity(const Vector3& value) {
     velocity = value;
-    if (btRigidBody* body = world != nullptr ? world->scene->BulletBody(*this) : nullptr; body != nullptr && !isKinematic) {
+    if (btRigidBody* body = BulletScene::SimulatedBody(*this); body != nullptr && !isKinematic) {
         body->setLinearVelocity(ToBullet(value));
         body->activate(true);
     }
 }
 
 Vector3 Rigidbody::AngularVelocity() const {
-    const btRigidBody* body = world != nullptr ? world->scene->BulletBody(*this) : nullptr;
+    const btRigidBody* body = BulletScene::SimulatedBody(*this);
     return body != nullptr ? FromBullet(body->getAngularVelocity()) : angularVelocity;
 }
 
 void Rigidbody::SetAngularVelocity(const Vector3& value) {
     angularVelocity = value;
-    if (btRigidBody* body = world != nullptr ? world->scene->BulletBody(*this) : nullptr; body != nullptr && !isKinematic) {
+    if (btRigidBody* body = BulletScene::SimulatedBody(*this); body != nullptr && !isKinematic) {
         body->setAngularVelocity(ToBullet(value));
         body->activate(true);
     }
 }
 
 Vector3 Rigidbody::Position() const {
-    const btRigidBody* body = world != nullptr ? world->scene->BulletBody(*this) : nullptr;
+    const btRigidBody* body = BulletScene::SimulatedBody(*this);
     return body != nullptr ? FromBullet(body->getWorldTransform().getOrigin()) : GetTransform().Position();
 }
 
 Quaternion Rigidbody::Rotation() const {
-    const btRigidBody* body = world != nullptr ? world->scene->BulletBody(*this) : nullptr;
+    const btRigidBody* body = BulletScene::SimulatedBody(*this);
     return body != nullptr ? FromBullet(body->getWorldTransform().getRotation()) : GetTransform().Rotation();
 }
 
@@ -133,7 +133,7 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
 }
 
 void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position, ForceMode mode) {
-    btRigidBody* body = world != nullptr ? world->scene->BulletBody(*this) : nullptr;
+    btRigidBody* body = BulletScene::SimulatedBody(*this);
     if (body == nullptr || isKinematic) {
         return;
     }
@@ -157,7 +157,7 @@ void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position
 }
 
 void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
-    btRigidBody* body = world != nullptr ? world->scene->BulletBody(*this) : nullptr;
+    btRigidBody* body = BulletScene::SimulatedBody(*this);
     if (body == nullptr || isKinematic) {
         return;
     }
@@ -193,7 +193,7 @@ void Rigidbody::AddExplosionForce(float explosionForce, const Vector3& explosion
 }
 
 void Rigidbody::Sleep() {
-    btRigidBody* body = world != nullptr ? world->scene->BulletBody(*this) : nullptr;
+    btRigidBody* body = BulletScene::SimulatedBody(*this);
     if (body == nullptr || isKinematic) {
         return;
     }
@@ -203,13 +203,13 @@ void Rigidbody::Sleep() {
 }
 
 void Rigidbody::WakeUp() {
-    if (btRigidBody* body = world != nullptr ? world->scene->BulletBody(*this) : nullptr) {
+    if (btRigidBody* body = BulletScene::SimulatedBody(*this)) {
         body->activate(true);
     }
 }
 
 bool Rigidbody::IsSleeping() const {
-    const btRigidBody* body = world != nullptr ? world->scene->BulletBody(*this) : nullptr;
+    const btRigidBody* body = BulletScene::SimulatedBody(*this);
     return body != nullptr && !isKinematic && !body->isActive();
 }
 

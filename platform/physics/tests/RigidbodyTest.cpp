@@ -139,6 +139,21 @@ TEST_F(RigidbodyTest, BodyLandingOnTheFloorCollidesOnce) {
     EXPECT_NEAR(ball.GetTransform().Position().y, 0.0f, 0.05f);
 }
 
+TEST_F(RigidbodyTest, DisablingTheFloorEndsTheContactOnceAndTheBallFalls) {
+    BoxCollider& floor = Box("Floor", Vector3(0.0f, -1.0f, 0.0f), Vector3(10.0f, 1.0f, 10.0f));
+    SphereCollider& ball = Sphere("Ball", Vector3(0.0f, 0.0f, 0.0f), 0.5f);
+    Body(ball, false, true);
+    EventLog& ballLog = ball.GetGameObject().AddComponent<EventLog>();
+    engine.RunFrames(20);
+    ASSERT_EQ(ballLog.Count("Hit:Floor"), 1);
+    floor.SetEnabled(false);
+    EXPECT_EQ(ballLog.Count("Part:Floor"), 1);
+    engine.RunFrames(20);
+    EXPECT_EQ(ballLog.Count("Part:Floor"), 1);
+    EXPECT_EQ(ballLog.Count("Hit:Floor"), 1);
+    EXPECT_LT(ball.GetTransform().Position().y, -0.5f);
+}
+
 TEST_F(RigidbodyTest, FrozenAxesDoNotMove) {
     Rigidbody& body = Body(Sphere("Body", Vector3::Zero(), 0.5f), false, true);
     body.SetConstraints(RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotation);
