@@ -5,7 +5,7 @@
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Layers.h"
+#include "platform/core/LayerMask.h"
 #include "platform/render/Camera.h"
 #include "platform/sdk/DeviceInfo.h"
 #include "platform/storage/AppFolders.h"
@@ -95,7 +95,7 @@ platform::Camera* Common::MainCamera() {
 
 platform::Camera* Common::MainUICamera() {
     platform::Engine* engine = platform::Engine::CurrentOrNull();
-    const int layer = platform::Layers::NameToLayer("UIMainCamera");
+    const int layer = platform::LayerMask::NameToLayer("UIMainCamera");
     if (!mainUICamera && engine != nullptr && layer >= 0) {
         mainUICamera = platform::Ref<platform::Camera>(FindCameraForLayer(*engine, layer));
     }

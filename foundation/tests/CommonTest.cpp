@@ -5,7 +5,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Layers.h"
+#include "platform/core/LayerMask.h"
 #include "platform/render/Camera.h"
 #include "platform/sdk/FakeDeviceInfo.h"
 #include "platform/storage/AppFolders.h"
@@ -216,14 +216,14 @@ TEST_F(CommonSceneTest, SceneLookupsAreRememberedUntilTheObjectIsDestroyed) {
 }
 
 TEST_F(CommonSceneTest, UICameraIsTheOneRenderingItsLayer) {
-    platform::Layers::SetName(5, "UIMainCamera");
+    platform::LayerMask::SetLayerName(5, "UIMainCamera");
     platform::Camera& world = engine.ActiveScene().CreateObject("World").AddComponent<platform::Camera>();
     world.cullingMask = 1;
     EXPECT_EQ(Common::MainUICamera(), nullptr);
     platform::Camera& ui = engine.ActiveScene().CreateObject("UI Root").AddComponent<platform::Camera>();
     ui.cullingMask = 1 << 5;
     EXPECT_EQ(Common::MainUICamera(), &ui);
-    platform::Layers::SetName(5, "");
+    platform::LayerMask::SetLayerName(5, "");
 }
 
 TEST_F(CommonSceneTest, GameRestartHidesTheBannerAndLoadsTheConsentScene) {
