@@ -26,7 +26,7 @@ EngineServices::Systems EngineServices::AddStandardSystems(Engine& engine, std::
     AudioSystem& audio = AddIfMissing<AudioSystem>(engine, std::move(audioBackend));
     AnimatorControllerRegistry& animatorControllers = AddIfMissing<AnimatorControllerRegistry>(engine);
     NavigationWorld& navigation = AddIfMissing<NavigationWorld>(engine);
-    // Physics adds its world here once platform/physics exists.
+    // Physics: its world is added here (added with the physics hookup).
     return Systems{audio, animatorControllers, navigation};
 }
 

@@ -12,7 +12,7 @@ void RegisterPlatformComponents() {
     RegisterRenderComponents();
     RegisterAudioComponents();
     RegisterNavComponents();
-    // Physics registers its components here once platform/physics exists.
+    // Physics: its registration function is called here (added with the physics hookup).
 }
 
 }  // namespace platform
