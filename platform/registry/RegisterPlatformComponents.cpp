@@ -3,6 +3,7 @@
 #include "platform/anim/RegisterAnimComponents.h"
 #include "platform/audio/RegisterAudioComponents.h"
 #include "platform/nav/RegisterNavComponents.h"
+#include "platform/physics/RegisterPhysicsComponents.h"
 #include "platform/render/RegisterRenderComponents.h"
 
 namespace platform {
@@ -12,7 +13,7 @@ void RegisterPlatformComponents() {
     RegisterRenderComponents();
     RegisterAudioComponents();
     RegisterNavComponents();
-    // Physics: its registration function is called here (added with the physics hookup).
+    RegisterPhysicsComponents();
 }
 
 }  // namespace platform
