@@ -1,0 +1,71 @@
+#include "platform/base/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "services/RegisterServicesComponents.h"
+#include "services/ads/ADCheckPopUp.h"
+#include "services/ads/AdvertisementMgr.h"
+#include "platform/assets/ComponentRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace game {
+namespace {
+
+TEST(AdvertisementMgr, ShowADAnswersNoVideoAtOnceSoTheCallerGoesOn) {
+    const platform::LogCapture log;
+    std::vector<bool> answers;
+    AdvertisementMgr::ShowAD([&](bool success) { answers.push_back(success); });
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    AdvertisementMgr::ShowAD(nullptr);
+    EXPECT_TRUE(AdvertisementMgr::isAvailable());
+}
+
+TEST(AdvertisementMgr, AdTypeIsPickedOnceAsZeroOrOne) {
+    const std::int32_t first = AdvertisementMgr::currentAdType();
+    EXPECT_TRUE(first == 0 || first == 1);
+    for (int call = 0; call < 20; ++call) {
+        EXPECT_EQ(AdvertisementMgr::currentAdType(), first);
+    }
+}
+
+class ADCheckPopUpTest : public ::testing::Test {
+protected:
+    platform::Engine    engine{platform::EngineSettings{.frameRate = 30.0f}};
+    ADCheckPopUp&       popup = engine.ActiveScene().CreateObject("ADCheckPopUp").AddComponent<ADCheckPopUp>();
+};
+
+TEST_F(ADCheckPopUpTest, RegistersItselfAndStartsHidden) {
+    EXPECT_EQ(ADCheckPopUp::instance.Get(), &popup);
+    EXPECT_FALSE(popup.IsShown());
+}
+
+TEST_F(ADCheckPopUpTest, OkRunsTheCallbackOnceAndHides) {
+    int calls = 0;
+    popup.showPopup("adCH text", [&] { ++calls; });
+    EXPECT_TRUE(popup.IsShown());
+    EXPECT_EQ(popup.DescText(), "adCH text");
+    popup.OnClick();
+    popup.OnClick();
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(popup.IsShown());
+}
+
+TEST_F(ADCheckPopUpTest, ClosePopupNeverRunsTheCallback) {
+    int calls = 0;
+    popup.showPopup("nwCH text", [&] { ++calls; });
+    popup.ClosePopup();
+    EXPECT_FALSE(popup.IsShown());
+    popup.showPopup("nwCH text");
+    popup.OnClick();
+    EXPECT_EQ(calls, 0) << "a new message without a callback dropped the old one";
+}
+
+TEST(RegisterServicesComponents, TheNoticePopupCanBeNamedInTemplates) {
+    RegisterServicesComponents();
+    EXPECT_TRUE(platform::ComponentRegistry::Has("ADCheckPopUp"));
+}
+
+}  // namespace
+}  // namespace game
