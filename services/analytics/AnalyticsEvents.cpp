@@ -16,10 +16,10 @@ FacebookManager& Facade() {
     return FacebookManager::Instance();
 }
 
-std::string WithoutEvery(std::string_view text, std::string_view part) {
+std::string WithoutEvery(std::string_view text, std::string_view cut) {
     std::string result(text);
-    for (std::size_t at = result.find(part); at != std::string::npos; at = result.find(part, at)) {
-        result.erase(at, part.size());
+    for (std::size_t at = result.find(cut); at != std::string::npos; at = result.find(cut, at)) {
+        result.erase(at, cut.size());
     }
     return result;
 }
