@@ -26,8 +26,6 @@ public:
     static std::vector<NpcCharacter*> AreaFindEnemys(const platform::Vector3& centre, float radius, bool isPetOrder,
                                                      std::span<NpcCharacter* const> excludes);
 
-    bool                WantsUpdate() const override { return false; }
-
 protected:
     void                Awake() override;
     void                OnDestroy() override;
