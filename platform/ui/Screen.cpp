@@ -1,0 +1,26 @@
+#include "platform/ui/Screen.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+int screenWidth = Screen::kDefaultWidth;
+int screenHeight = Screen::kDefaultHeight;
+
+}  // namespace
+
+int Screen::Width() {
+    return screenWidth;
+}
+
+int Screen::Height() {
+    return screenHeight;
+}
+
+void Screen::SetSize(int width, int height) {
+    screenWidth = std::max(width, 1);
+    screenHeight = std::max(height, 1);
+}
+
+}  // namespace platform
