@@ -123,6 +123,19 @@ struct FadeTest : UiSceneFixture {
     }
 };
 
+TEST_F(FadeTest, TheShippedTemplatesBuildCompleteWithoutComplaint) {
+    const platform::LogCapture log;
+    UILoading::Show();
+    UIFadeInOut* overlay = UIFadeInOut::Instance();
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+    ASSERT_NE(UILoading::uiLoading.Get(), nullptr);
+    EXPECT_TRUE(UILoading::uiLoading->target);
+    EXPECT_TRUE(UILoading::uiLoading->sweepOnStart);
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->loadingTexture.size(), 5u);
+    EXPECT_TRUE(overlay->back && overlay->logo && overlay->logoAnimation);
+}
+
 TEST_F(FadeTest, FadeInLocksTouchCoversTheScreenAndThenSendsTheMessage) {
     LobbyPopup::SetAcceptPopup("Start?", [] {});
     UIFadeInOut::FadeIn(&starter->GetGameObject(), "GameStart", 0.5f, 0.5f, true, true);
