@@ -8,6 +8,7 @@
 #include "foundation/ui/UITargetPosition.h"
 #include "foundation/ui/WidgetAnimation.h"
 #include "platform/math/Mathf.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TweenPosition.h"
 #include "platform/ui/UiTestDriver.h"
@@ -234,6 +235,7 @@ TEST_F(SmallComponentsTest, WidgetAnimationWritesItsFieldsIntoTheWidget) {
 TEST_F(SmallComponentsTest, BillboardFacesTheMainCameraWithinItsPlane) {
     platform::GameObject& cameraObject = engine.ActiveScene().CreateObject("Main Camera");
     cameraObject.SetTag("MainCamera");
+    cameraObject.AddComponent<platform::Camera>();
     cameraObject.GetTransform().SetPosition(platform::Vector3(0, 10, -10));
     platform::GameObject& enemy = engine.ActiveScene().CreateObject("Enemy");
     platform::GameObject& bar = engine.ActiveScene().CreateObject("HpBar", &enemy.GetTransform());
@@ -276,6 +278,32 @@ TEST_F(SmallComponentsTest, AddOnClickEventReplacesTheGivenHandler) {
     UIHelper::AddOnClickEvent(&shop, &tile, "ClickItem", 2, first);
     EXPECT_TRUE(platform::UiTestDriver::PressButton("UI Root/Tile"));
     EXPECT_EQ(shop.tiles, (std::vector<int>{2}));
+}
+
+TEST_F(SmallComponentsTest, AWorldPointReachesTheBattleUiThroughTheBattleCamerasView) {
+    platform::GameObject& battle = engine.ActiveScene().CreateObject("BattleCamera");
+    battle.SetTag(std::string(UIHelper::kBattleBackCameraTag));
+    battle.GetTransform().SetPosition(platform::Vector3(0, 20, 0));
+    battle.GetTransform().LookAt(platform::Vector3(0, 0, 0), platform::Vector3::Forward());   // straight down
+    battle.AddComponent<platform::Camera>();
+    camera->GetGameObject().SetTag(std::string(UIHelper::kBattleUiCameraTag));
+
+    struct Case { platform::Vector3 world; float uiX; float uiY; const char* why; };
+    const float halfHeight = 20.0f * std::tan(30.0f * platform::Mathf::kDeg2Rad);   // ground units at the screen's edge
+    for (const Case& c : {Case{{0, 0, 0}, 0, 0, "under the camera: screen centre"},
+                          Case{{0, 0, halfHeight}, 0, 360, "top edge of the view"},
+                          Case{{halfHeight, 0, 0}, 360, 0, "to the right: 360 UI units at 720 high"}}) {
+        SCOPED_TRACE(c.why);
+        const platform::Vector3 onUi = UIHelper::GetPositionToUIViewPort(c.world);
+        EXPECT_NEAR(onUi.x, c.uiX, 1e-2f);
+        EXPECT_NEAR(onUi.y, c.uiY, 1e-2f);
+    }
+}
+
+TEST_F(SmallComponentsTest, WithoutTheBattleCamerasThePointComesBackUnchanged) {
+    const platform::LogCapture log;
+    EXPECT_EQ(UIHelper::GetPositionToUIViewPort(platform::Vector3(1, 2, 3)), platform::Vector3(1, 2, 3));
+    EXPECT_TRUE(log.Contains("battle camera"));
 }
 
 TEST_F(SmallComponentsTest, ColorPercentFromBinaryDividesEachChannel) {

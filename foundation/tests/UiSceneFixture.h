@@ -10,7 +10,7 @@
 #include "platform/ui/BackKey.h"
 #include "platform/ui/BoxCollider2D.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Screen.h"
+#include "platform/core/Screen.h"
 #include "platform/ui/UICamera.h"
 #include "platform/ui/UIRoot.h"
 

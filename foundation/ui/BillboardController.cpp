@@ -2,13 +2,14 @@
 
 #include "platform/assets/FieldReader.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/EnumField.h"
 
 namespace game {
 
 void BillboardController::Start() {
     parent = platform::Ref<platform::Transform>(GetTransform().Parent());
-    if (platform::GameObject* camera = platform::GameObject::FindWithTag(kMainCameraTag)) {
+    if (platform::Camera* camera = platform::Camera::Main()) {
         mainCamera = platform::Ref<platform::Transform>(camera->GetTransform());
     }
 }

@@ -4,8 +4,6 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
 
-#include <string_view>
-
 namespace game {
 
 // Turns its object to face the main camera around its parent: fully, or only within the
@@ -13,8 +11,6 @@ namespace game {
 class BillboardController : public platform::Component {
 public:
     enum class BillboardType { Billboard = 0, Horizontality = 1, Verticality = 2 };
-    static constexpr std::string_view kMainCameraTag = "MainCamera";
-
     BillboardType       billboardType = BillboardType::Billboard;
 
     void                ReadFields(const platform::FieldReader& fields) override;

@@ -1,7 +1,8 @@
 #include "foundation/ui/UIFadeInOut.h"
 
+#include "foundation/util/CustomMathf.h"
+
 #include "platform/assets/FieldReader.h"
-#include "platform/assets/Instantiate.h"
 #include "platform/assets/Resources.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -72,14 +73,9 @@ UIFadeInOut* UIFadeInOut::Instance() {
         platform::Log::Errorf("UIFadeInOut: template '{}' is missing; no screen fade", kTemplatePath);
         return nullptr;
     }
-    platform::GameObject* copy = platform::Instantiate(*prefab);
-    UIFadeInOut* overlay = copy != nullptr ? copy->GetComponent<UIFadeInOut>() : nullptr;
+    UIFadeInOut* overlay = CustomMathf::Spawn<UIFadeInOut>(prefab);
     if (overlay == nullptr) {
-        platform::Log::Errorf("UIFadeInOut: template '{}' has no UIFadeInOut", kTemplatePath);
-        if (copy != nullptr) {
-            platform::Object::Destroy(copy);
-        }
-        return nullptr;
+        platform::Log::Errorf("UIFadeInOut: template '{}' gave no overlay", kTemplatePath);
     }
     return overlay;
 }

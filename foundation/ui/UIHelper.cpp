@@ -1,10 +1,11 @@
 #include "foundation/ui/UIHelper.h"
 
 #include "platform/base/Log.h"
+#include "platform/core/Screen.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Tweener.h"
 #include "platform/ui/UICamera.h"
-#include "platform/ui/ViewCamera.h"
 
 namespace game {
 namespace {
@@ -31,17 +32,28 @@ void RestartForward(platform::Tweener& tween) {
     tween.ResetToBeginning();
 }
 
-// The view of the object with this tag: a scene camera, or a UI camera over its tree.
-bool ViewWithTag(std::string_view tag, platform::CameraView& view) {
-    if (const platform::ViewCamera* camera = platform::ViewCamera::WithTag(tag)) {
-        view = camera->View();
+template <typename T>
+T* WithTag(std::string_view tag) {
+    for (platform::GameObject* object : platform::GameObject::FindGameObjectsWithTag(tag)) {
+        if (T* found = object->GetComponent<T>()) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// A viewport point as a world point under the camera with this tag: a scene camera, or the UI's
+// input camera over its tree.
+bool ViewportToWorldWithTag(std::string_view tag, const platform::Vector3& viewport, platform::Vector3& world) {
+    if (const platform::Camera* camera = WithTag<platform::Camera>(tag)) {
+        world = camera->ScreenToWorldPoint(platform::Vector3(viewport.x * static_cast<float>(platform::Screen::Width()),
+                                                             viewport.y * static_cast<float>(platform::Screen::Height()),
+                                                             viewport.z));
         return true;
     }
-    for (platform::GameObject* object : platform::GameObject::FindGameObjectsWithTag(tag)) {
-        if (const platform::UICamera* camera = object->GetComponent<platform::UICamera>()) {
-            view = camera->View();
-            return true;
-        }
+    if (const platform::UICamera* camera = WithTag<platform::UICamera>(tag)) {
+        world = camera->ViewportToWorld(viewport);
+        return true;
     }
     return false;
 }
@@ -68,13 +80,13 @@ platform::Color UIHelper::ColorPercentFromBinary(float r, float g, float b, floa
 }
 
 platform::Vector3 UIHelper::GetPositionToUIViewPort(const platform::Vector3& world) {
-    platform::CameraView battle;
-    platform::CameraView ui;
-    if (!ViewWithTag(kBattleBackCameraTag, battle) || !ViewWithTag(kBattleUiCameraTag, ui)) {
+    const platform::Camera* battle = WithTag<platform::Camera>(kBattleBackCameraTag);
+    platform::Vector3 onUi;
+    if (battle == nullptr || !ViewportToWorldWithTag(kBattleUiCameraTag, battle->WorldToViewportPoint(world), onUi)) {
         platform::Log::Error("UIHelper.GetPositionToUIViewPort: a battle camera is missing");
         return world;
     }
-    return ui.ViewportToWorld(battle.WorldToViewport(world));
+    return onUi;
 }
 
 void UIHelper::RemoveAllObjectFromGrid(platform::Grid* grid) {

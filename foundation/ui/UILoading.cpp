@@ -1,12 +1,12 @@
 #include "foundation/ui/UILoading.h"
 
+#include "foundation/common/Common.h"
 #include "foundation/ui/UIFadeInOut.h"
+#include "foundation/util/CustomMathf.h"
 #include "platform/assets/FieldReader.h"
-#include "platform/assets/Instantiate.h"
 #include "platform/assets/Resources.h"
 #include "platform/base/Log.h"
 #include "platform/core/GameObject.h"
-#include "platform/math/Quaternion.h"
 #include "platform/time/Time.h"
 #include "platform/ui/TweenFloat.h"
 #include "platform/ui/UICamera.h"
@@ -14,16 +14,6 @@
 #include <utility>
 
 namespace game {
-namespace {
-
-void SetLayerRecursively(platform::GameObject& object, int layer) {
-    object.SetLayer(layer);
-    for (platform::Transform* child : object.GetTransform().Children()) {
-        SetLayerRecursively(child->GetGameObject(), layer);
-    }
-}
-
-}  // namespace
 
 void UILoading::Show() {
     if (uiLoading.IsAlive()) {
@@ -39,21 +29,13 @@ void UILoading::Show() {
         platform::Log::Warning("UILoading: no UI camera; the spinner sits at the scene's root");
     }
     platform::Transform* parent = camera != nullptr ? &camera->GetTransform() : nullptr;
-    platform::GameObject* copy = platform::Instantiate(*prefab, parent);
-    UILoading* spinner = copy != nullptr ? copy->GetComponent<UILoading>() : nullptr;
+    UILoading* spinner = CustomMathf::Spawn<UILoading>(prefab, parent);
     if (spinner == nullptr) {
-        platform::Log::Errorf("UILoading: template '{}' has no UILoading", kTemplatePath);
-        if (copy != nullptr) {
-            platform::Object::Destroy(copy);
-        }
+        platform::Log::Errorf("UILoading: template '{}' gave no spinner", kTemplatePath);
         return;
     }
-    platform::Transform& placement = copy->GetTransform();
-    placement.SetLocalPosition(platform::Vector3::Zero());
-    placement.SetLocalRotation(platform::Quaternion::Identity());
-    placement.SetLocalScale(platform::Vector3::One());
     if (camera != nullptr) {
-        SetLayerRecursively(*copy, camera->GetGameObject().Layer());
+        CustomMathf::SetLayerAll(spinner->GetGameObject(), camera->GetGameObject().Layer());
     }
     uiLoading = platform::Ref<UILoading>(spinner);
     UIFadeInOut::TouchLock(true);
@@ -132,7 +114,7 @@ void UILoading::Update() {
         spun->Rotate(platform::Vector3(0.0f, 0.0f, speed * 360.0f * platform::Time::DeltaTime()));
     }
     showLoadingTimer += platform::Time::UnscaledDeltaTime();
-    if (showLoadingTimer > kLoadingWaitingTime) {
+    if (showLoadingTimer > static_cast<float>(Common::LoadingWaitingTime)) {
         showLoadingTimer = 0.0f;
         Hide();
     }

@@ -10,13 +10,12 @@
 namespace game {
 
 // The spinner shown while the game waits for a store, an ad, the cloud or a sign-in. It blocks
-// touch while shown and takes itself away after kLoadingWaitingTime seconds at the latest. That
+// touch while shown and takes itself away after Common::LoadingWaitingTime seconds at the latest. That
 // limit runs on real time, so a request that never answers cannot keep the UI locked while
 // game time is stopped.
 class UILoading : public platform::Component {
 public:
     static constexpr std::string_view kTemplatePath = "UI/UILoading";
-    static constexpr float  kLoadingWaitingTime = 15.0f;   // Common.LoadingWaitingTime
     static constexpr float  kSweepSeconds = 0.7f;
     static constexpr float  kSweepPause = 0.2f;
 

@@ -1,7 +1,7 @@
 #include "foundation/ui/UIRootLobbyController.h"
 
 #include "platform/assets/FieldReader.h"
-#include "platform/ui/Screen.h"
+#include "platform/core/Screen.h"
 
 #include <cmath>
 

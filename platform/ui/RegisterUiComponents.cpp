@@ -27,7 +27,6 @@
 #include "platform/ui/UICamera.h"
 #include "platform/ui/UIInput.h"
 #include "platform/ui/UIRoot.h"
-#include "platform/ui/ViewCamera.h"
 #include "platform/ui/Widget.h"
 
 namespace platform {
@@ -35,7 +34,6 @@ namespace platform {
 void RegisterUiComponents() {
     ComponentRegistry::Register<UIRoot>("UIRoot");
     ComponentRegistry::Register<UICamera>("UICamera");
-    ComponentRegistry::Register<ViewCamera>("ViewCamera");
     ComponentRegistry::Register<Panel>("Panel");
     ComponentRegistry::Register<Widget>("Widget");
     ComponentRegistry::Register<Label>("Label");

@@ -3,7 +3,7 @@
 #include "platform/assets/FieldReader.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/EnumField.h"
-#include "platform/ui/Screen.h"
+#include "platform/core/Screen.h"
 #include "platform/ui/UIRoot.h"
 
 namespace platform {

@@ -5,7 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/BoxCollider2D.h"
 #include "platform/ui/Panel.h"
-#include "platform/ui/Screen.h"
+#include "platform/core/Screen.h"
 #include "platform/ui/TouchListener.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/Widget.h"
@@ -261,24 +261,13 @@ Vector2 UICamera::WorldToScreen(const Vector3& world) const {
     return root != nullptr ? root->WorldToScreen(world) : Vector2(world.x, world.y);
 }
 
-CameraView UICamera::View() const {
-    CameraView view;
-    const UIRoot* root = Root();
-    view.position = root != nullptr ? root->GetTransform().Position() : Vector3::Zero();
-    view.orthographic = true;
-    view.orthographicSize = root != nullptr ? static_cast<float>(root->ActiveHeight()) * 0.5f
-                                            : static_cast<float>(Screen::Height()) * 0.5f;
-    view.aspect = CameraView::ScreenAspect();
-    return view;
+Vector3 UICamera::ViewportToWorld(const Vector3& viewport) const {
+    return ScreenToWorld(Vector2(viewport.x * static_cast<float>(Screen::Width()), viewport.y * static_cast<float>(Screen::Height())));
 }
 
-Vector3 UICamera::WorldToUi(const CameraView& sceneCamera, const Vector3& world) const {
-    const Vector3 screen = sceneCamera.WorldToScreen(world);
-    return ScreenToWorld(Vector2(screen.x, screen.y));
-}
-
-Vector3 UICamera::WorldToScreen(const CameraView& sceneCamera, const Vector3& world) {
-    return sceneCamera.WorldToScreen(world);
+Vector3 UICamera::WorldToViewport(const Vector3& world) const {
+    const Vector2 screen = WorldToScreen(world);
+    return Vector3(screen.x / static_cast<float>(Screen::Width()), screen.y / static_cast<float>(Screen::Height()), 0.0f);
 }
 
 void UICamera::ReadFields(const FieldReader& fields) {

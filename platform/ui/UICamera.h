@@ -4,7 +4,6 @@
 #include "platform/core/Ref.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
-#include "platform/ui/CameraView.h"
 
 #include <vector>
 
@@ -45,14 +44,13 @@ public:
     // Every UI camera on an active object of the loaded scenes.
     static std::vector<UICamera*> All();
 
-    // Screen pixel to a world point of the UI tree this camera looks at, and back.
+    // Screen pixel to a world point of the UI tree this camera looks at, and back. A scene point
+    // reaches the UI through the scene camera's screen point: ScreenToWorld(WorldToScreenPoint(p)).
     Vector3             ScreenToWorld(const Vector2& screen) const;
     Vector2             WorldToScreen(const Vector3& world) const;
-    // The camera as an orthographic view over its UI tree.
-    CameraView          View() const;
-    // A world point seen by a scene camera, as a point of this camera's UI tree.
-    Vector3             WorldToUi(const CameraView& sceneCamera, const Vector3& world) const;
-    static Vector3      WorldToScreen(const CameraView& sceneCamera, const Vector3& world);
+    // The same through viewport points ((0, 0) bottom-left to (1, 1) top-right).
+    Vector3             ViewportToWorld(const Vector3& viewport) const;
+    Vector3             WorldToViewport(const Vector3& world) const;
 
     void                ReadFields(const FieldReader& fields) override;
     bool                WantsUpdate() const override { return false; }

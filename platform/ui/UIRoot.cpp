@@ -4,7 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Mathf.h"
-#include "platform/ui/Screen.h"
+#include "platform/core/Screen.h"
 
 #include <algorithm>
 

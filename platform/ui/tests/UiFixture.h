@@ -6,7 +6,7 @@
 #include "platform/ui/BoxCollider2D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Panel.h"
-#include "platform/ui/Screen.h"
+#include "platform/core/Screen.h"
 #include "platform/ui/UICamera.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/Widget.h"

@@ -1,4 +1,3 @@
-#include "platform/ui/CameraView.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressBar.h"
@@ -334,20 +333,13 @@ TEST_F(WidgetKit, InputKeepsItsLimitAndValidationAndSubmitsOnALineBreak) {
     EXPECT_GE(changes, 2);
 }
 
-TEST(CameraViewTest, ATopDownCameraPutsItsTargetMidScreenAndRoundTrips) {
-    Screen::SetSize(1280, 720);
-    const CameraView view = CameraView::LookingAt(Vector3(0, 20, -10), Vector3(0, 0, 0), 60.0f, 16.0f / 9.0f);
-    const Vector3 centre = view.WorldToScreen(Vector3(0, 0, 0));
-    EXPECT_NEAR(centre.x, 640.0f, 1e-3f);
-    EXPECT_NEAR(centre.y, 360.0f, 1e-3f);
-    const Vector3 right = view.WorldToScreen(Vector3(3, 0, 0));
-    EXPECT_GT(right.x, 640.0f);
-    const Vector3 ahead = view.WorldToScreen(Vector3(0, 0, 3));
-    EXPECT_GT(ahead.y, 360.0f);
-    const Vector3 back = view.ScreenToWorld(view.WorldToScreen(Vector3(2, 1, 4)));
-    EXPECT_NEAR(back.x, 2.0f, 1e-3f);
-    EXPECT_NEAR(back.y, 1.0f, 1e-3f);
-    EXPECT_NEAR(back.z, 4.0f, 1e-3f);
+TEST_F(WidgetKit, UiCameraConvertsViewportPointsThroughItsRoot) {
+    Screen::SetSize(2160, 1080);   // 720 units high, 1440 wide
+    EXPECT_EQ(camera->ViewportToWorld(Vector3(1, 1, 0)), Vector3(720, 360, 0));
+    EXPECT_EQ(camera->ViewportToWorld(Vector3(0.5f, 0.5f, 0)), Vector3(0, 0, 0));
+    const Vector3 back = camera->WorldToViewport(Vector3(-360, 180, 0));
+    EXPECT_FLOAT_EQ(back.x, 0.25f);
+    EXPECT_FLOAT_EQ(back.y, 0.75f);
 }
 
 }  // namespace
