@@ -62,6 +62,9 @@ float Label::MeasureLine(std::string_view line, int size) {
 }
 
 void Label::SetText(std::string value) {
+    if (value == text) {
+        return;   // counters write the same text every frame
+    }
     text = std::move(value);
     ProcessText();
 }
@@ -75,25 +78,38 @@ std::vector<std::string> Label::Wrap(const std::string& plain, int size, float m
     std::vector<std::string> wrapped;
     for (const std::string& line : SplitLines(plain)) {
         std::string current;
+        float currentWidth = 0.0f;
+        std::size_t lastSpace = std::string::npos;   // in current
+        float widthAfterSpace = 0.0f;
         for (std::size_t pos = 0; pos < line.size();) {
             const std::size_t length = Utf8::CharLength(line, pos);
-            std::string candidate = current + line.substr(pos, length);
-            if (current.empty() || MeasureLine(candidate, size) <= maxWidth + 0.01f) {
-                current = std::move(candidate);
-                pos += length;
+            const std::string_view character = std::string_view(line).substr(pos, length);
+            const float advance = MeasureLine(character, size);
+            if (!current.empty() && currentWidth + advance > maxWidth + 0.01f) {
+                // Break at the last space when the line has one, else before this character.
+                if (lastSpace != std::string::npos && lastSpace > 0) {
+                    wrapped.push_back(current.substr(0, lastSpace));
+                    current.erase(0, lastSpace + 1);
+                    currentWidth = widthAfterSpace;
+                } else {
+                    wrapped.push_back(std::move(current));
+                    current.clear();
+                    currentWidth = 0.0f;
+                }
+                lastSpace = std::string::npos;
                 continue;
             }
-            // Break at the last space when the line has one, else before this character.
-            const std::size_t space = current.rfind(' ');
-            if (space != std::string::npos && space > 0) {
-                wrapped.push_back(current.substr(0, space));
-                current = current.substr(space + 1);
-            } else {
-                wrapped.push_back(current);
-                current.clear();
+            if (character == " ") {
+                lastSpace = current.size();
+                widthAfterSpace = 0.0f;
+            } else if (lastSpace != std::string::npos) {
+                widthAfterSpace += advance;
             }
+            current += character;
+            currentWidth += advance;
+            pos += length;
         }
-        wrapped.push_back(current);
+        wrapped.push_back(std::move(current));
     }
     return wrapped;
 }
