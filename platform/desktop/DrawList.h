@@ -51,7 +51,7 @@ struct LabelDraw {
 class DrawList {
 public:
     static constexpr float kTrailWidth = 0.2f;
-    static constexpr float kLabelHeight = 0.35f;
+    static constexpr float kLabelHeight = 0.6f;
 
     void                Build(const Camera& camera, float aspect, ModelTable& models);
 

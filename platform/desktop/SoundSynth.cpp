@@ -185,9 +185,9 @@ std::vector<std::int16_t> SoundSynth::Render(SoundKind kind, std::uint32_t seed,
             case SoundKind::Music: value = MusicSample(t); break;
             case SoundKind::Blip: value = voice.Blip(t); break;
         }
-        // A few milliseconds of fade at the end so a cut never clicks.
-        const float tail = std::min((seconds - t) / 0.004f, 1.0f);
-        const std::int16_t sample = ToSample(kind == SoundKind::Music ? value : value * tail);
+        // Milliseconds of fade in and out so neither edge clicks.
+        const float edges = std::min({t / 0.002f, (seconds - t) / 0.004f, 1.0f});
+        const std::int16_t sample = ToSample(kind == SoundKind::Music ? value : value * edges);
         samples[frame * 2] = sample;
         samples[frame * 2 + 1] = sample;
     }
