@@ -30,7 +30,9 @@ std::unique_ptr<DesktopFrontEnd> DesktopFrontEnd::Attach(Engine& engine, const D
     std::unique_ptr<DesktopFrontEnd> frontEnd(new DesktopFrontEnd(engine, options));
     frontEnd->inputSystem = &engine.AddSystem(std::make_unique<InputSystem>(std::make_unique<SdlInputSource>(window)));
     if (options.audio && engine.GetSystem<AudioSystem>() == nullptr) {
-        engine.AddSystem(std::make_unique<AudioSystem>(SdlAudioBackend::Create()));
+        AudioSystem& audio = engine.AddSystem(std::make_unique<AudioSystem>(SdlAudioBackend::Create()));
+        // There are no sound files: every name the game plays gets a synthesised clip.
+        audio.Clips().SetPlaceholderLength(kPlaceholderClipSeconds);
     }
     frontEnd->renderSystem = &engine.AddSystem(std::make_unique<DesktopRenderSystem>(window, std::move(renderer)));
     return frontEnd;

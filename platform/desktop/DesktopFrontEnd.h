@@ -24,6 +24,8 @@ struct DesktopOptions {
 // systems. The engine owns the systems; this must not outlive the engine.
 class DesktopFrontEnd {
 public:
+    static constexpr float kPlaceholderClipSeconds = 1.0f;
+
     // Null, logged, when there is no display to open a window on.
     static std::unique_ptr<DesktopFrontEnd> Attach(Engine& engine, const DesktopOptions& options = {});
 

@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <string>
+
 namespace platform {
 
 struct DesktopWindow::Impl {
@@ -30,6 +32,12 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const DesktopWindowSettings& 
         return nullptr;
     }
     auto impl = std::make_unique<Impl>();
+    // SDL falls back to drawing off screen when no display answers; a player would see nothing.
+    const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+    if (!settings.allowOffscreen && (driver == "offscreen" || driver == "dummy")) {
+        Log::Warning("No display for a window");
+        return nullptr;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -56,7 +64,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const DesktopWindowSettings& 
     } else if (!settings.vsync) {
         SDL_GL_SetSwapInterval(0);
     }
-    Log::Infof("Window {}x{}, OpenGL {} on {}", settings.width, settings.height,
+    Log::Infof("Window {}x{} ({}), OpenGL {} on {}", settings.width, settings.height, driver,
                reinterpret_cast<const char*>(glGetString(GL_VERSION)), reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     return std::unique_ptr<DesktopWindow>(new DesktopWindow(std::move(impl)));
 }

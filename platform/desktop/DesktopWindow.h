@@ -10,6 +10,8 @@ struct DesktopWindowSettings {
     int                 width = 1280;
     int                 height = 720;
     bool                vsync = true;
+    // Draw into an off-screen surface when there is no display (tests and benchmarks).
+    bool                allowOffscreen = false;
 };
 
 // The SDL2 window with its OpenGL 3.3 core context, current on this thread while it lives.

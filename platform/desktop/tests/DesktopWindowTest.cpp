@@ -29,6 +29,7 @@ struct DesktopWindowTest : ::testing::Test {
         options.window.width = 640;
         options.window.height = 360;
         options.window.vsync = false;
+        options.window.allowOffscreen = true;
         options.audio = false;
         frontEnd = DesktopFrontEnd::Attach(*engine, options);
         if (!frontEnd) {
