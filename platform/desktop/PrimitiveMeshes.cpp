@@ -7,8 +7,8 @@
 namespace platform {
 namespace {
 
-constexpr int kSlices = 20;                     // around Y
-constexpr int kStacks = 12;                     // pole to pole
+constexpr int kSlices = 16;                     // around Y
+constexpr int kStacks = 8;                      // pole to pole
 
 // A flat four-cornered face; corners in order around it.
 void AddFace(MeshData& mesh, const Vector3& normal, const Vector3 (&corners)[4]) {
