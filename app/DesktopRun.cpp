@@ -3,6 +3,8 @@
 #include "app/GameScenes.h"
 #include "platform/core/Engine.h"
 #include "platform/desktop/DesktopFrontEnd.h"
+#include "platform/registry/EngineServices.h"
+#include "platform/registry/RegisterPlatformComponents.h"
 #include "platform/time/Clock.h"
 
 #include <fmt/format.h>
@@ -23,6 +25,9 @@ std::optional<int> RunDesktop(const DesktopRunOptions& options) {
     if (!frontEnd) {
         return std::nullopt;
     }
+    // The front end brought input, SDL sound and drawing; the rest as the headless run has it.
+    platform::EngineServices::AddStandardSystems(engine);
+    platform::RegisterPlatformComponents();
     RegisterGameScenes(engine.Scenes());
     engine.LoadSceneImmediate(static_cast<int>(BuildIndex::Consent));
     int frames = frontEnd->Run(options.seconds);
