@@ -9,6 +9,16 @@
 namespace platform {
 namespace {
 
+// The compiler's or linker's message, read through the matching GL call.
+template <typename ReadLog>
+std::string InfoLog(GLuint object, ReadLog readLog) {
+    std::string text(2048, '\0');
+    GLsizei length = 0;
+    readLog(object, static_cast<GLsizei>(text.size()), &length, text.data());
+    text.resize(static_cast<std::size_t>(length));
+    return text;
+}
+
 GLuint Compile(std::string_view name, GLenum stage, const char* source) {
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &source, nullptr);
@@ -16,10 +26,9 @@ GLuint Compile(std::string_view name, GLenum stage, const char* source) {
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
     if (ok != GL_TRUE) {
-        std::string text(2048, '\0');
-        GLsizei length = 0;
-        glGetShaderInfoLog(shader, static_cast<GLsizei>(text.size()), &length, text.data());
-        text.resize(static_cast<std::size_t>(length));
+        const std::string text = InfoLog(shader, [](GLuint id, GLsizei size, GLsizei* length, GLchar* out) {
+            glGetShaderInfoLog(id, size, length, out);
+        });
         Log::Errorf("Shader '{}' ({}) did not compile: {}", name, stage == GL_VERTEX_SHADER ? "vertex" : "fragment", text);
         glDeleteShader(shader);
         return 0;
@@ -47,10 +56,9 @@ std::unique_ptr<ShaderProgram> ShaderProgram::Build(std::string_view name, const
     GLint ok = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &ok);
     if (ok != GL_TRUE) {
-        std::string text(2048, '\0');
-        GLsizei length = 0;
-        glGetProgramInfoLog(program, static_cast<GLsizei>(text.size()), &length, text.data());
-        text.resize(static_cast<std::size_t>(length));
+        const std::string text = InfoLog(program, [](GLuint id, GLsizei size, GLsizei* length, GLchar* out) {
+            glGetProgramInfoLog(id, size, length, out);
+        });
         Log::Errorf("Shader '{}' did not link: {}", name, text);
         glDeleteProgram(program);
         return nullptr;
