@@ -131,7 +131,7 @@ TEST_F(DesktopWindowTest, ShapesAreDrawnWhereTheCameraPutsThem) {
     }
 }
 
-TEST_F(DesktopWindowTest, QuadsFacingAwayAreCulledAndResizesReachTheScreen) {
+TEST_F(DesktopWindowTest, QuadsSeenFromBehindAreCulled) {
     camera->GetTransform().SetPosition(Vector3(0, 0, -5));
     camera->GetTransform().SetRotation(Quaternion::Identity());
     Add(PrimitiveType::Quad, Vector3(-1.5f, 0, 0), Color::Red());
