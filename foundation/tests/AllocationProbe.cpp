@@ -1,0 +1,42 @@
+#include "AllocationProbe.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+std::atomic<std::size_t> largest{0};
+}
+
+namespace game::test {
+
+void AllocationProbe::Reset() {
+    largest = 0;
+}
+
+std::size_t AllocationProbe::Largest() {
+    return largest.load();
+}
+
+}  // namespace game::test
+
+// GCC cannot tell that these replace the global pair and warns that free meets new.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+    std::size_t seen = largest.load();
+    while (size > seen && !largest.compare_exchange_weak(seen, size)) {
+    }
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
+        return memory;
+    }
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
