@@ -16,7 +16,7 @@ struct EnumEntry {
     T                value;
 };
 
-// An enumeration opts in to parsing and naming by specialising this table next to its
+// An enumeration opts in to parsing and naming with its own EnumNames table next to its
 // declaration, in declaration order:
 //
 //   template <>

@@ -54,40 +54,31 @@ bool RecordReader::Read(bool& value) {
     return true;
 }
 
-bool RecordReader::Read(std::int32_t& value) {
-    std::uint32_t bits = 0;
+// Numbers travel as their bit patterns, little-endian.
+template <typename Value>
+bool RecordReader::ReadBits(Value& value) {
+    std::conditional_t<sizeof(Value) == 8, std::uint64_t, std::uint32_t> bits = 0;
     if (!ReadLittleEndian(bits)) {
         return false;
     }
-    value = static_cast<std::int32_t>(bits);
+    value = std::bit_cast<Value>(bits);
     return true;
+}
+
+bool RecordReader::Read(std::int32_t& value) {
+    return ReadBits(value);
 }
 
 bool RecordReader::Read(std::int64_t& value) {
-    std::uint64_t bits = 0;
-    if (!ReadLittleEndian(bits)) {
-        return false;
-    }
-    value = static_cast<std::int64_t>(bits);
-    return true;
+    return ReadBits(value);
 }
 
 bool RecordReader::Read(float& value) {
-    std::uint32_t bits = 0;
-    if (!ReadLittleEndian(bits)) {
-        return false;
-    }
-    value = std::bit_cast<float>(bits);
-    return true;
+    return ReadBits(value);
 }
 
 bool RecordReader::Read(double& value) {
-    std::uint64_t bits = 0;
-    if (!ReadLittleEndian(bits)) {
-        return false;
-    }
-    value = std::bit_cast<double>(bits);
-    return true;
+    return ReadBits(value);
 }
 
 bool RecordReader::Read(std::string& value) {

@@ -120,6 +120,8 @@ private:
     bool                LeaveRecord(std::uint32_t id, bool accepted, std::size_t outerEnd);
     template <typename U>
     bool                ReadLittleEndian(U& value);
+    template <typename Value>
+    bool                ReadBits(Value& value);
 
     std::span<const std::uint8_t> bytes;
     std::size_t         position = 0;

@@ -24,7 +24,7 @@ public:
     void                Write(double value);
     void                Write(std::string_view value);
     void                Write(const std::string& value) { Write(std::string_view(value)); }
-    void                Write(const char* value) = delete;  // would silently become a bool
+    void                Write(const char* value) { Write(std::string_view(value)); }  // not as a bool
 
     template <typename E>
         requires std::is_enum_v<E>

@@ -60,6 +60,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, CompositeFormat, testing::Values(
     FormatCase{"{0:F}", {3}, "3.00"},
     FormatCase{"{0:0.0}", {0.96f}, "1.0"},
     FormatCase{"{0:0.0}", {-0.04}, "0.0"},
+    FormatCase{"{0:N2}", {1234.567}, "1,234.57"},
+    FormatCase{"{0:N0}", {1e20}, "100,000,000,000,000,000,000"},
+    FormatCase{"{0:F2}", {1e-10}, "0.00"},
+    FormatCase{"{0:F3}", {99.9995}, "100.000"},
+    FormatCase{"{0:D0}", {0}, "0"},
+    FormatCase{"{0:0.00}", {5}, "5.00"},
+    FormatCase{"{0:#,##0.00}", {-0.001}, "0.00"},
     FormatCase{"{0:00}", {7}, "07"},
     FormatCase{"{0:00}", {7.5f}, "08"},
     FormatCase{"{0:0.##}", {1.5}, "1.5"},
@@ -121,6 +128,7 @@ TEST(TextFormat, VariadicFormAcceptsEveryArgumentKind) {
     EXPECT_EQ(TextFormat::Format("{0} {1} {2} {3:F1} {4} {5}", 1, std::int64_t{2}, 3.5f, 4.25, name, "x"),
               "1 2 3.5 4.3 Gun x");
     EXPECT_EQ(TextFormat::Format("{0}", static_cast<unsigned short>(65535)), "65535");
+    EXPECT_EQ(TextFormat::Format("100% {{sure}}"), "100% {sure}");
     EXPECT_EQ(TextFormat::Format("{0}", 4000000000u), "4000000000");
 }
 
