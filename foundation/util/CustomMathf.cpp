@@ -1,6 +1,7 @@
 #include "foundation/util/CustomMathf.h"
 
 #include "platform/base/Random.h"
+#include "platform/time/Time.h"
 
 #include <cmath>
 #include <limits>
@@ -105,6 +106,30 @@ std::string CustomMathf::GenerateID(int len) {
         id += kAlphabet[static_cast<std::size_t>(platform::Random::Range(0, static_cast<int>(kAlphabet.size())))];
     }
     return id;
+}
+
+std::string CustomMathf::ColorToHexString(const platform::Color& color) {
+    const auto channel = [](float value) { return static_cast<int>(value * 255.0f); };
+    return StringFormat("[{0:X2}{1:X2}{2:X2}]", channel(color.r), channel(color.g), channel(color.b));
+}
+
+platform::Color CustomMathf::IntToColor(int r, int g, int b, int a) {
+    return platform::Color(r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f);
+}
+
+void CustomMathf::SetTimeScale(float scale) {
+    platform::Time::SetTimeScale(scale);
+}
+
+platform::GameObject& CustomMathf::GetTopLevelParent(platform::GameObject& object) {
+    return object.GetTransform().Root().GetGameObject();
+}
+
+void CustomMathf::SetLayerAll(platform::GameObject& object, int layer) {
+    object.SetLayer(layer);
+    for (platform::Transform* child : object.GetTransform().Children()) {
+        SetLayerAll(child->GetGameObject(), layer);
+    }
 }
 
 }  // namespace game

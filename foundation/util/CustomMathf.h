@@ -2,7 +2,9 @@
 
 #include "foundation/util/RecordCodec.h"
 #include "foundation/util/SerializableRecord.h"
+#include "platform/assets/Instantiate.h"
 #include "platform/base/Log.h"
+#include "platform/math/Color.h"
 #include "platform/crypto/Base64.h"
 #include "platform/text/TextFormat.h"
 
@@ -22,6 +24,46 @@ namespace game {
 // as bytes and Base64 text, and a few texts. Every draw goes through platform::Random.
 class CustomMathf {
 public:
+    // Copies of a template, handing back the component T on the copy's root (not its children),
+    // or null when the template is missing or its root has no T.
+    template <typename T>
+    static T*           Spawn(const platform::PrefabRef& prefab) {
+        return RootComponent<T>(prefab ? platform::Instantiate(*prefab) : nullptr, prefab);
+    }
+    template <typename T>
+    static T*           Spawn(const platform::PrefabRef& prefab, const platform::Vector3& position) {
+        platform::GameObject* copy = prefab ? platform::Instantiate(*prefab) : nullptr;
+        if (copy != nullptr) {
+            copy->GetTransform().SetPosition(position);
+        }
+        return RootComponent<T>(copy, prefab);
+    }
+    template <typename T>
+    static T*           Spawn(const platform::PrefabRef& prefab, const platform::Vector3& position,
+                              const platform::Quaternion& rotation) {
+        return RootComponent<T>(prefab ? platform::Instantiate(*prefab, position, rotation) : nullptr, prefab);
+    }
+    // Attached to the parent (if any) keeping its world placement, then placed locally.
+    template <typename T>
+    static T*           Spawn(const platform::PrefabRef& prefab, platform::Transform* parent,
+                              const platform::Vector3& localPosition, const platform::Quaternion& localRotation,
+                              const platform::Vector3& localScale) {
+        platform::GameObject* copy = prefab ? platform::Instantiate(*prefab, parent) : nullptr;
+        if (copy != nullptr) {
+            platform::Transform& placement = copy->GetTransform();
+            placement.SetLocalPosition(localPosition);
+            placement.SetLocalRotation(localRotation);
+            placement.SetLocalScale(localScale);
+        }
+        return RootComponent<T>(copy, prefab);
+    }
+    // The usual form: a child exactly at the parent's origin, unrotated and unscaled.
+    template <typename T>
+    static T*           Spawn(const platform::PrefabRef& prefab, platform::Transform* parent) {
+        return Spawn<T>(prefab, parent, platform::Vector3::Zero(), platform::Quaternion::Identity(),
+                        platform::Vector3::One());
+    }
+
     // Rolls a critical hit; on a crit the damage becomes damage x criValue, an exact half
     // rounding to the even neighbour. A probability of 0 or a multiplier of 0 never crits.
     static bool         CriticalDamage(int& damage, float criProbability, float criValue);
@@ -84,10 +126,29 @@ public:
     static std::string  StringCsvArray(std::span<const std::string> texts);
     // "[RRGGBB]" colour markup, each channel clamped to 0-255.
     static std::string  ColorToHexString(int r, int g, int b);
+    // "[RRGGBB]" from a float colour: channels x 255, truncated, not clamped; alpha ignored.
+    static std::string  ColorToHexString(const platform::Color& color);
+    // Channels 0-255 divided by 255.
+    static platform::Color IntToColor(int r, int g, int b, int a);
     // len characters from a-z, A-Z and 0-7; empty for len <= 0.
     static std::string  GenerateID(int len);
 
+    // The engine's global time scale: 0 stops game time, 1 is normal speed.
+    static void         SetTimeScale(float scale);
+    static platform::GameObject& GetTopLevelParent(platform::GameObject& object);
+    // The layer on the object and all of its descendants.
+    static void         SetLayerAll(platform::GameObject& object, int layer);
+
 private:
+    template <typename T>
+    static T*           RootComponent(platform::GameObject* copy, const platform::PrefabRef& prefab) {
+        if (!prefab) {
+            platform::Log::Error("Spawn: no template given");
+            return nullptr;
+        }
+        return copy != nullptr ? copy->GetComponent<T>() : nullptr;
+    }
+
     // An integer from 0 to sum inclusive.
     static std::int64_t DrawUpTo(std::int64_t sum);
 

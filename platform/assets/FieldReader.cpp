@@ -79,7 +79,6 @@ PLATFORM_FIELD_READ(Vector3)
 PLATFORM_FIELD_READ(Quaternion)
 PLATFORM_FIELD_READ(Color)
 PLATFORM_FIELD_READ(PrefabRef)
-PLATFORM_FIELD_READ(Ref<GameObject>)
 #undef PLATFORM_FIELD_READ
 
 bool FieldReader::Convert(const Json& value, std::string_view name, bool& out) const {
@@ -189,19 +188,6 @@ bool FieldReader::Convert(const Json& value, std::string_view name, PrefabRef& o
     if (!out) {
         Log::Errorf("Template '{}': field '{}' names missing template '{}'", source, name, value.get<std::string>());
     }
-    return true;
-}
-
-bool FieldReader::Convert(const Json& value, std::string_view name, Ref<GameObject>& out) const {
-    if (value.is_null()) {
-        out.Reset();
-        return true;
-    }
-    GameObject* object = ResolveObject(value, name);
-    if (object == nullptr) {
-        return false;
-    }
-    out = Ref<GameObject>(object);
     return true;
 }
 

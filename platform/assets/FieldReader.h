@@ -37,7 +37,6 @@ public:
     void                Read(std::string_view name, Quaternion& out) const;   // Euler degrees
     void                Read(std::string_view name, Color& out) const;        // [r,g,b(,a)] or "#rrggbb(aa)"
     void                Read(std::string_view name, PrefabRef& out) const;
-    void                Read(std::string_view name, Ref<GameObject>& out) const;
     template <typename T>
     void                Read(std::string_view name, Ref<T>& out) const;
     template <typename E, typename = std::enable_if_t<std::is_enum_v<E>>>
@@ -56,7 +55,6 @@ public:
     bool                Convert(const Json& value, std::string_view name, Quaternion& out) const;
     bool                Convert(const Json& value, std::string_view name, Color& out) const;
     bool                Convert(const Json& value, std::string_view name, PrefabRef& out) const;
-    bool                Convert(const Json& value, std::string_view name, Ref<GameObject>& out) const;
     template <typename T>
     bool                Convert(const Json& value, std::string_view name, Ref<T>& out) const;
 
@@ -79,7 +77,9 @@ bool FieldReader::Convert(const Json& value, std::string_view name, Ref<T>& out)
     if (object == nullptr) {
         return false;
     }
-    if constexpr (std::is_same_v<T, Transform>) {
+    if constexpr (std::is_same_v<T, GameObject>) {
+        out = Ref<T>(object);
+    } else if constexpr (std::is_same_v<T, Transform>) {
         out = Ref<T>(&object->GetTransform());
     } else {
         T* component = object->GetComponent<T>();

@@ -1,0 +1,203 @@
+#include "platform/base/Log.h"
+#include "platform/nav/NavMeshSurface.h"
+#include "platform/nav/tests/NavTestStage.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+namespace platform {
+namespace {
+
+using navtest::NavStageTest;
+
+constexpr Vector3 kSouth{0.0f, 0.0f, -5.0f};
+constexpr Vector3 kNorth{0.0f, 0.0f, 5.0f};
+
+// Stands in for the physics colliders the app will feed the collector from.
+class TestBox final : public Component {
+public:
+    TestBox(Vector3 center, Vector3 size) : center(center), size(size) {}
+    Vector3 center;
+    Vector3 size;
+};
+
+void CollectTestBoxes(const GameObject& root, NavGeometry& geometry) {
+    for (const TestBox* box : root.GetComponentsInChildren<TestBox>()) {
+        geometry.AddBox(box->GetTransform().TransformPoint(box->center), box->size, box->GetTransform().Rotation());
+    }
+}
+
+void BuildStageObjects(Scene& scene) {
+    GameObject& stage = scene.CreateObject("Stage");
+    scene.CreateObject("Floor", &stage.GetTransform()).AddComponent<TestBox>(Vector3{0, -0.5f, 0}, Vector3{20, 1, 20});
+    scene.CreateObject("Wall", &stage.GetTransform()).AddComponent<TestBox>(Vector3{0, 1, 0}, Vector3{12, 2, 1});
+}
+
+Vector3 PositionAfterWalk(float frameRate) {
+    Engine engine{EngineSettings{.frameRate = frameRate, .fixedDeltaTime = 0.02f, .seed = 1u}};
+    NavigationWorld& world = engine.AddSystem(std::make_unique<NavigationWorld>());
+    world.SetNavMeshData(navtest::StageMesh());
+    GameObject& object = engine.ActiveScene().CreateObject("Agent");
+    object.GetTransform().SetPosition(kSouth);
+    NavMeshAgent& agent = object.AddComponent<NavMeshAgent>();
+    agent.SetDestination(kNorth);
+    engine.RunFor(3.0);
+    return object.GetTransform().Position();
+}
+
+TEST(NavigationWorldTest, SameGameTimeGivesTheSamePositionAtAnyFrameRate) {
+    const Vector3 at30 = PositionAfterWalk(30.0f);
+    EXPECT_GT(Vector3::Distance(at30, kSouth), 5.0f);  // it really walked
+    for (const float frameRate : {50.0f, 60.0f, 100.0f}) {
+        EXPECT_TRUE(Vector3::Approximately(PositionAfterWalk(frameRate), at30, 1e-4f)) << frameRate << " fps";
+    }
+}
+
+TEST(NavigationWorldTest, AgentWithoutAWorldSaysSoAndCannotMove) {
+    LogCapture log;
+    Engine engine;
+    NavMeshAgent& agent = engine.ActiveScene().CreateObject("Agent").AddComponent<NavMeshAgent>();
+    EXPECT_TRUE(log.Contains("the engine has no NavigationWorld"));
+    EXPECT_FALSE(agent.IsOnNavMesh());
+    EXPECT_FALSE(agent.SetDestination(kNorth));
+    EXPECT_FALSE(agent.Warp(kNorth));
+}
+
+using NavigationWorldStageTest = NavStageTest;
+
+TEST_F(NavigationWorldStageTest, NewMeshReplacesAgentsAndKeepsTheirDestinations) {
+    NavMeshAgent& agent = MakeAgent(kSouth);
+    ASSERT_TRUE(agent.SetDestination(kNorth));
+    engine.RunFor(0.5);
+
+    world.SetNavMeshData(nullptr);
+    EXPECT_FALSE(agent.IsOnNavMesh());
+    EXPECT_EQ(world.AgentCount(), 1);
+    const Vector3 parked = agent.GetTransform().Position();
+    engine.RunFor(0.5);
+    EXPECT_EQ(agent.GetTransform().Position(), parked);
+
+    world.SetNavMeshData(NavMeshBuilder::BuildNavMeshData(navtest::StageGeometry()));
+    EXPECT_TRUE(agent.IsOnNavMesh());
+    ASSERT_TRUE(RunUntilArrived(agent));
+    EXPECT_LT(Vector3::Distance(agent.GetTransform().Position(), kNorth), 0.15f);
+}
+
+TEST_F(NavigationWorldStageTest, DestroyedAgentsLeaveTheCrowd) {
+    NavMeshAgent& first = MakeAgent(kSouth);
+    MakeAgent(kNorth);
+    EXPECT_EQ(world.AgentsOnNavMesh(), 2);
+    Object::Destroy(&first.GetGameObject());
+    engine.RunFrame();
+    EXPECT_EQ(world.AgentCount(), 1);
+    EXPECT_EQ(world.AgentsOnNavMesh(), 1);
+    engine.RunFor(0.5);  // the crowd steps without the destroyed agent
+}
+
+TEST(NavigationWorldCapacityTest, AFullCrowdRefusesMoreAgentsWithALogLine) {
+    LogCapture log;
+    Engine engine;
+    NavigationWorld& world = engine.AddSystem(std::make_unique<NavigationWorld>([] {
+        NavigationWorldSettings settings;
+        settings.maxAgents = 2;
+        return settings;
+    }()));
+    world.SetNavMeshData(navtest::StageMesh());
+    std::vector<NavMeshAgent*> agents;
+    for (int index = 0; index < 3; ++index) {
+        GameObject& object = engine.ActiveScene().CreateObject("Agent");
+        object.GetTransform().SetPosition({-6.0f + 3.0f * static_cast<float>(index), 0.0f, -5.0f});
+        agents.push_back(&object.AddComponent<NavMeshAgent>());
+    }
+    EXPECT_TRUE(agents[0]->IsOnNavMesh());
+    EXPECT_TRUE(agents[1]->IsOnNavMesh());
+    EXPECT_FALSE(agents[2]->IsOnNavMesh());
+    EXPECT_TRUE(log.Contains("the crowd is full (2 agents)"));
+
+    // A freed slot is taken by the next agent enabled.
+    agents[0]->SetEnabled(false);
+    agents[2]->SetEnabled(false);
+    agents[2]->SetEnabled(true);
+    EXPECT_TRUE(agents[2]->IsOnNavMesh());
+}
+
+TEST(NavigationWorldCapacityTest, DefaultCrowdHoldsAtLeast256Agents) {
+    Engine engine;
+    NavigationWorld& world = engine.AddSystem(std::make_unique<NavigationWorld>());
+    world.SetNavMeshData(navtest::StageMesh());
+    for (int index = 0; index < 256; ++index) {
+        GameObject& object = engine.ActiveScene().CreateObject("Agent");
+        object.GetTransform().SetPosition({-9.0f + 1.1f * static_cast<float>(index % 16), 0.0f,
+                                           -9.0f + 0.55f * static_cast<float>(index / 16)});
+        object.AddComponent<NavMeshAgent>();
+    }
+    EXPECT_EQ(world.AgentsOnNavMesh(), 256);
+}
+
+struct SurfaceTest : ::testing::Test {
+    SurfaceTest() {
+        world.SetGeometryCollector(CollectTestBoxes);
+    }
+
+    Engine engine{EngineSettings{.frameRate = 50.0f, .fixedDeltaTime = 0.02f, .seed = 1u}};
+    NavigationWorld& world = engine.AddSystem(std::make_unique<NavigationWorld>());
+};
+
+TEST_F(SurfaceTest, SurfaceBakesItsChildrenOnStartAndOwnsTheMeshWhileEnabled) {
+    BuildStageObjects(engine.ActiveScene());
+    GameObject& stage = *engine.ActiveScene().Find("Stage");
+    NavMeshSurface& surface = stage.AddComponent<NavMeshSurface>();
+    GameObject& object = engine.ActiveScene().CreateObject("Agent");
+    object.GetTransform().SetPosition(kSouth);
+    NavMeshAgent& agent = object.AddComponent<NavMeshAgent>();
+    EXPECT_FALSE(agent.IsOnNavMesh());
+
+    engine.RunFrame();
+    ASSERT_NE(world.CurrentNavMesh(), nullptr);
+    EXPECT_EQ(world.CurrentNavMesh(), surface.GetNavMeshData());
+    EXPECT_TRUE(agent.IsOnNavMesh());
+    // The wall was collected too: the way north goes round it.
+    ASSERT_TRUE(agent.SetDestination(kNorth));
+    engine.RunFrame();
+    EXPECT_GT(agent.RemainingDistance(), 12.0f);
+
+    surface.SetEnabled(false);
+    EXPECT_EQ(world.CurrentNavMesh(), nullptr);
+    EXPECT_FALSE(agent.IsOnNavMesh());
+    surface.SetEnabled(true);
+    EXPECT_TRUE(agent.IsOnNavMesh());
+}
+
+TEST_F(SurfaceTest, SurfaceWithoutCollectorOrGeometryKeepsTheOldMesh) {
+    LogCapture log;
+    world.SetNavMeshData(navtest::StageMesh());
+    NavMeshSurface& surface = engine.ActiveScene().CreateObject("Empty").AddComponent<NavMeshSurface>();
+    EXPECT_FALSE(surface.BuildNavMesh());
+    EXPECT_TRUE(log.Contains("no triangles"));
+    EXPECT_EQ(world.CurrentNavMesh(), navtest::StageMesh());
+
+    world.SetGeometryCollector(nullptr);
+    EXPECT_FALSE(surface.BuildNavMesh());
+    EXPECT_TRUE(log.Contains("no navigation geometry collector"));
+}
+
+TEST_F(SurfaceTest, LoadingASceneBakesItsGeometryAndUnloadingDropsIt) {
+    engine.Scenes().Add(1, "Stage", [](Scene& scene) {
+        BuildStageObjects(scene);
+        scene.CreateObject("Enemy").AddComponent<NavMeshAgent>();
+    });
+    engine.Scenes().Add(2, "Lobby", [](Scene&) {});
+
+    engine.LoadSceneImmediate(1);
+    ASSERT_NE(world.CurrentNavMesh(), nullptr);
+    EXPECT_EQ(world.AgentsOnNavMesh(), 1);
+
+    engine.LoadSceneImmediate(2);
+    EXPECT_EQ(world.CurrentNavMesh(), nullptr);
+    EXPECT_EQ(world.AgentCount(), 0);
+}
+
+}  // namespace
+}  // namespace platform
