@@ -189,9 +189,10 @@ TEST(LocalizeTables, EveryScreenKeyHasAnEnglishText) {
     }
 }
 
-TEST(LocalizeTables, EveryLanguageHasEveryEnglishKeyWithTheSamePlaceholdersAndMarkup) {
+TEST(LocalizeTables, EveryLanguageHasEveryEnglishKeyWithTheSamePlaceholdersMarkupAndBreaks) {
     const std::regex placeholder(R"(\{\d+(:[^}]*)?\})");
     const std::regex colourTag(R"(\[([0-9a-fA-F]{6}|-)\])");
+    const std::regex lineBreak(R"(\\n)");
     const Table english = LoadTable("EN");
     ASSERT_FALSE(english.empty());
     for (const std::string_view code : kLanguageCodes) {
@@ -206,6 +207,7 @@ TEST(LocalizeTables, EveryLanguageHasEveryEnglishKeyWithTheSamePlaceholdersAndMa
             const std::string& text = found->second;
             EXPECT_EQ(Matches(text, placeholder), Matches(englishText, placeholder)) << code << " " << key << ": " << text;
             EXPECT_EQ(Matches(text, colourTag), Matches(englishText, colourTag)) << code << " " << key << ": " << text;
+            EXPECT_EQ(Matches(text, lineBreak).size(), Matches(englishText, lineBreak).size()) << code << " " << key << ": " << text;
             sameAsEnglish += text == englishText ? 1 : 0;
         }
         for (const auto& [key, text] : table) {
