@@ -5,8 +5,8 @@
 #include "foundation/profile/PlayerData.h"
 #include "foundation/profile/RankingInfo.h"
 #include "foundation/profile/Scene.h"
-#include "foundation/profile/ShopModel.h"
 #include "foundation/profile/Vecter.h"
+#include "foundation/table/ShopTypes.h"
 #include "foundation/util/SingletonComponent.h"
 
 #include <cstdint>
