@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/table/CsvLine.h"
 #include "foundation/util/RecordCodec.h"
 #include "foundation/util/SerializableRecord.h"
 #include "platform/assets/Instantiate.h"
@@ -124,6 +125,12 @@ public:
     static std::string  GetCountString(float seconds);
     // One line of the table format: comma-separated, a field with a quote or comma quoted.
     static std::string  StringCsvArray(std::span<const std::string> texts);
+    // The fields of one line of the table format as T (text, int or float); none when one does
+    // not convert. The format's rules live in CsvLine.
+    template <typename T>
+    static std::optional<std::vector<T>> SplitCsvLine(std::string_view line, bool includeEmpty, std::string_view defaultValue) {
+        return CsvLine::SplitCsvLine<T>(line, includeEmpty, defaultValue);
+    }
     // "[RRGGBB]" colour markup, each channel clamped to 0-255.
     static std::string  ColorToHexString(int r, int g, int b);
     // "[RRGGBB]" from a float colour: channels x 255, truncated, not clamped; alpha ignored.

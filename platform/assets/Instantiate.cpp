@@ -5,7 +5,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Layers.h"
+#include "platform/core/LayerMask.h"
 
 #include <deque>
 #include <vector>
@@ -70,9 +70,9 @@ void TreeBuilder::ApplyObjectSettings(GameObject& object, const Json& node, cons
         if (layer->is_number_integer()) {
             number = layer->get<int>();
         } else if (layer->is_string()) {
-            number = Layers::NameToLayer(layer->get<std::string>());
+            number = LayerMask::NameToLayer(layer->get<std::string>());
         }
-        if (number >= 0 && number < Layers::kCount) {
+        if (number >= 0 && number < LayerMask::kLayerCount) {
             object.SetLayer(number);
         } else {
             Log::Errorf("Template '{}': object '{}' has unknown layer {}", source, object.Name(), layer->dump());

@@ -1,0 +1,437 @@
+// The query half of BulletScene: rays, sphere sweeps and overlaps.
+#include "platform/physics/BulletScene.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+namespace {
+
+// Rays longer than this are cut here: an "infinite" ray still needs an end point.
+constexpr float kLongestRay = 100000.0f;
+
+const PairInfo& InfoOf(const btCollisionObject* object) {
+    return *static_cast<const PairInfo*>(object->getUserPointer());
+}
+
+int ChildOf(const btCollisionWorld::LocalShapeInfo* info) {
+    return info != nullptr ? info->m_triangleIndex : -1;
+}
+
+struct RawHit {
+    int                 slot = -1;
+    float               fraction = 1.0f;
+    btVector3           normal;
+};
+
+// Shared pre-filter of every query: objects of one collider are decided whole; a body's
+// colliders are decided one by one as they are struck.
+class QueryFilter {
+public:
+    QueryFilter(const BulletScene& scene, LayerMask mask, bool includeTriggers)
+        : scene(scene), mask(mask), includeTriggers(includeTriggers) {}
+    bool                Wants(const btBroadphaseProxy* proxy) const {
+                            const PairInfo& info = InfoOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+                            if (!info.collides) {
+                                return false;
+                            }
+                            return info.collider < 0 || scene.QueryAccepts(info.collider, mask, includeTriggers);
+                        }
+    int                 Accept(const btCollisionObject* object, int child, int knownSlot = -1) const {
+                            const int slot = knownSlot >= 0 ? knownSlot : scene.ResolveCollider(object, child);
+                            return slot >= 0 && scene.QueryAccepts(slot, mask, includeTriggers) ? slot : -1;
+                        }
+
+private:
+    const BulletScene&  scene;
+    LayerMask           mask;
+    bool                includeTriggers;
+};
+
+// First entry of the segment from + t (to - from), t in [0, 1], into a volume in its own space.
+// A segment that starts inside the volume does not strike it.
+struct LocalRay {
+    btVector3           from;
+    btVector3           span;
+};
+
+bool EnterSphere(const LocalRay& ray, const btVector3& centre, btScalar radius, btScalar& t, btVector3& normal) {
+    const btVector3 offset = ray.from - centre;
+    const btScalar c = offset.length2() - radius * radius;
+    if (c <= 0.0f) {
+        return false;
+    }
+    const btScalar a = ray.span.length2();
+    const btScalar b = offset.dot(ray.span);
+    const btScalar discriminant = b * b - a * c;
+    if (a <= 0.0f || discriminant < 0.0f) {
+        return false;
+    }
+    const btScalar entry = (-b - std::sqrt(discriminant)) / a;
+    if (entry < 0.0f || entry > 1.0f) {
+        return false;
+    }
+    t = entry;
+    normal = (offset + ray.span * entry) / radius;
+    return true;
+}
+
+bool EnterBox(const LocalRay& ray, const btVector3& half, btScalar& t, btVector3& normal) {
+    if (std::fabs(ray.from.x()) <= half.x() && std::fabs(ray.from.y()) <= half.y() && std::fabs(ray.from.z()) <= half.z()) {
+        return false;
+    }
+    btScalar enter = 0.0f;
+    btScalar leave = 1.0f;
+    int enterAxis = -1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const btScalar start = ray.from[axis];
+        const btScalar step = ray.span[axis];
+        if (std::fabs(step) < 1e-12f) {
+            if (std::fabs(start) > half[axis]) {
+                return false;
+            }
+            continue;
+        }
+        btScalar near = (-half[axis] - start) / step;
+        btScalar far = (half[axis] - start) / step;
+        if (near > far) {
+            std::swap(near, far);
+        }
+        if (near > enter) {
+            enter = near;
+            enterAxis = axis;
+        }
+        leave = std::min(leave, far);
+        if (enter > leave) {
+            return false;
+        }
+    }
+    if (enterAxis < 0) {
+        return false;
+    }
+    t = enter;
+    normal.setZero();
+    normal[enterAxis] = ray.span[enterAxis] > 0.0f ? -1.0f : 1.0f;
+    return true;
+}
+
+bool EnterCapsule(const LocalRay& ray, int axis, btScalar halfLength, btScalar radius, btScalar& t, btVector3& normal) {
+    btVector3 tip(0.0f, 0.0f, 0.0f);
+    tip[axis] = halfLength;
+    // Inside when nearer than the radius to the core segment.
+    btVector3 nearest(0.0f, 0.0f, 0.0f);
+    nearest[axis] = std::clamp(ray.from[axis], -halfLength, halfLength);
+    if ((ray.from - nearest).length2() <= radius * radius) {
+        return false;
+    }
+    // The first entry into a union is the earliest entry into any part: the side, then the caps.
+    bool struck = false;
+    btScalar best = 2.0f;
+    btVector3 part;
+    btVector3 fromFlat = ray.from;
+    btVector3 spanFlat = ray.span;
+    fromFlat[axis] = 0.0f;
+    spanFlat[axis] = 0.0f;
+    const btScalar a = spanFlat.length2();
+    const btScalar b = fromFlat.dot(spanFlat);
+    const btScalar c = fromFlat.length2() - radius * radius;
+    const btScalar discriminant = b * b - a * c;
+    if (a > 0.0f && c > 0.0f && discriminant >= 0.0f) {
+        const btScalar entry = (-b - std::sqrt(discriminant)) / a;
+        const btScalar along = ray.from[axis] + ray.span[axis] * entry;
+        if (entry >= 0.0f && entry <= 1.0f && std::fabs(along) <= halfLength) {
+            struck = true;
+            best = entry;
+            normal = (fromFlat + spanFlat * entry) / radius;
+        }
+    }
+    for (const btVector3& cap : {tip, -tip}) {
+        btScalar entry = 0.0f;
+        if (EnterSphere(ray, cap, radius, entry, part) && entry < best) {
+            struck = true;
+            best = entry;
+            normal = part;
+        }
+    }
+    t = best;
+    return struck;
+}
+
+// The ray against one volume: analytic for the primitives, Bullet's tester for meshes.
+bool RayEntersVolume(const btCollisionShape& shape, const btTransform& placed, const btVector3& from,
+                     const btVector3& to, btScalar& fraction, btVector3& normal) {
+    const LocalRay local{placed.invXform(from), placed.invXform(to) - placed.invXform(from)};
+    btVector3 localNormal;
+    bool struck = false;
+    switch (shape.getShapeType()) {
+    case SPHERE_SHAPE_PROXYTYPE:
+        struck = EnterSphere(local, btVector3(0.0f, 0.0f, 0.0f), static_cast<const btSphereShape&>(shape).getRadius(),
+                             fraction, localNormal);
+        break;
+    case BOX_SHAPE_PROXYTYPE:
+        struck = EnterBox(local, static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin(), fraction, localNormal);
+        break;
+    case CAPSULE_SHAPE_PROXYTYPE: {
+        const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+        struck = EnterCapsule(local, capsule.getUpAxis(), capsule.getHalfHeight(), capsule.getRadius(), fraction,
+                              localNormal);
+        break;
+    }
+    default: {
+        btCollisionWorld::ClosestRayResultCallback closest(from, to);
+        // Meshes are one-sided for rays, as level geometry expects.
+        closest.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
+        btCollisionObject probe;
+        probe.setCollisionShape(const_cast<btCollisionShape*>(&shape));
+        probe.setWorldTransform(placed);
+        btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
+                                        btTransform(btQuaternion::getIdentity(), to), &probe, &shape, placed, closest);
+        if (!closest.hasHit()) {
+            return false;
+        }
+        fraction = closest.m_closestHitFraction;
+        normal = closest.m_hitNormalWorld;
+        return true;
+    }
+    }
+    if (struck) {
+        normal = placed.getBasis() * localNormal;
+    }
+    return struck;
+}
+
+// Walks the broadphase along the ray; with all == nullptr it keeps the nearest hit and
+// shortens the walk as it finds closer ones.
+class RayWalk final : public btBroadphaseRayCallback {
+public:
+    RayWalk(const BulletScene& scene, const QueryFilter& filter, const btVector3& from, const btVector3& to,
+            std::vector<RawHit>* all)
+        : scene(scene), filter(filter), from(from), to(to), length((to - from).length()), all(all) {
+        const btVector3 direction = (to - from) / length;
+        for (int axis = 0; axis < 3; ++axis) {
+            m_rayDirectionInverse[axis] = direction[axis] == 0.0f ? BT_LARGE_FLOAT : 1.0f / direction[axis];
+            m_signs[axis] = m_rayDirectionInverse[axis] < 0.0f;
+        }
+        m_lambda_max = length;
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (!filter.Wants(proxy)) {
+            return true;
+        }
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        scene.ForEachVolume(*object, [this, object](int slot, const btCollisionShape& shape, const btTransform& placed) {
+            btScalar fraction = 1.0f;
+            btVector3 normal;
+            if (!RayEntersVolume(shape, placed, from, to, fraction, normal) || filter.Accept(object, -1, slot) < 0) {
+                return;
+            }
+            if (all != nullptr) {
+                all->push_back(RawHit{slot, static_cast<float>(fraction), normal});
+            } else if (fraction < best.fraction) {
+                best = RawHit{slot, static_cast<float>(fraction), normal};
+                m_lambda_max = fraction * length;
+            }
+        });
+        return true;
+    }
+
+    RawHit              best;
+
+private:
+    const BulletScene&  scene;
+    const QueryFilter&  filter;
+    btVector3           from;
+    btVector3           to;
+    btScalar            length;
+    std::vector<RawHit>* all;
+};
+
+class SweepCollector final : public btCollisionWorld::ConvexResultCallback {
+public:
+    explicit SweepCollector(const QueryFilter& filter) : filter(filter) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Wants(proxy); }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+        const int slot = filter.Accept(result.m_hitCollisionObject, ChildOf(result.m_localShapeInfo));
+        // Already overlapping at the start: skipped, as engines do for sweeps.
+        if (slot < 0 || result.m_hitFraction <= 0.0f) {
+            return m_closestHitFraction;
+        }
+        if (result.m_hitFraction < m_closestHitFraction) {
+            m_closestHitFraction = result.m_hitFraction;
+            best.slot = slot;
+            best.fraction = static_cast<float>(result.m_hitFraction);
+            best.normal = normalInWorldSpace
+                              ? result.m_hitNormalLocal
+                              : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+            point = result.m_hitPointLocal;   // world space for sweeps
+        }
+        return m_closestHitFraction;
+    }
+
+    RawHit              best;
+    btVector3           point;
+
+private:
+    const QueryFilter&  filter;
+};
+
+class OverlapCollector final : public btCollisionWorld::ContactResultCallback {
+public:
+    OverlapCollector(const QueryFilter& filter, const btCollisionObject& probe, std::vector<int>& slots)
+        : filter(filter), probe(probe), slots(slots) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Wants(proxy); }
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int, int index0,
+                             const btCollisionObjectWrapper* wrap1, int, int index1) override {
+        if (point.getDistance() > 0.0f) {
+            return 0.0f;
+        }
+        const bool probeIsZero = wrap0->getCollisionObject() == &probe;
+        const btCollisionObject* other = probeIsZero ? wrap1->getCollisionObject() : wrap0->getCollisionObject();
+        const int slot = filter.Accept(other, probeIsZero ? index1 : index0);
+        if (slot >= 0) {
+            slots.push_back(slot);
+        }
+        return 0.0f;
+    }
+
+private:
+    const QueryFilter&  filter;
+    const btCollisionObject& probe;
+    std::vector<int>&   slots;
+};
+
+bool RayEnds(const Vector3& origin, const Vector3& direction, float maxDistance, btVector3& from, btVector3& to,
+             float& length) {
+    const Vector3 unit = direction.Normalized();
+    if (unit.SqrMagnitude() == 0.0f || !(maxDistance > 0.0f)) {
+        return false;
+    }
+    length = std::min(maxDistance, kLongestRay);
+    from = ToBullet(origin);
+    to = ToBullet(origin + unit * length);
+    return true;
+}
+
+}  // namespace
+
+bool BulletScene::QueryAccepts(int slot, LayerMask mask, bool includeTriggers) const {
+    const Collider* collider = colliders[slot].collider;
+    if (collider == nullptr) {
+        return false;
+    }
+    if (collider->IsTrigger() && !includeTriggers) {
+        return false;
+    }
+    return mask.Contains(collider->GetGameObject().Layer());
+}
+
+void BulletScene::FillHit(int slot, const Vector3& point, const Vector3& normal, float distance, RaycastHit& hit) const {
+    Collider* collider = colliders[slot].collider;
+    hit.collider = collider;
+    hit.rigidbody = collider->AttachedRigidbody();
+    hit.transform = hit.rigidbody != nullptr ? &hit.rigidbody->GetTransform() : &collider->GetTransform();
+    hit.point = point;
+    hit.normal = normal.Normalized();
+    hit.distance = distance;
+}
+
+bool BulletScene::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, LayerMask mask,
+                          bool includeTriggers, RaycastHit& hit) const {
+    btVector3 from;
+    btVector3 to;
+    float length = 0.0f;
+    if (!RayEnds(origin, direction, maxDistance, from, to, length)) {
+        return false;
+    }
+    const QueryFilter filter(*this, mask, includeTriggers);
+    RayWalk walk(*this, filter, from, to, nullptr);
+    broadphase->rayTest(from, to, walk);
+    if (walk.best.slot < 0) {
+        return false;
+    }
+    const float fraction = walk.best.fraction;
+    FillHit(walk.best.slot, FromBullet(from.lerp(to, fraction)), FromBullet(walk.best.normal), fraction * length, hit);
+    return true;
+}
+
+void BulletScene::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance, LayerMask mask,
+                             bool includeTriggers, std::vector<RaycastHit>& hits) const {
+    hits.clear();
+    btVector3 from;
+    btVector3 to;
+    float length = 0.0f;
+    if (!RayEnds(origin, direction, maxDistance, from, to, length)) {
+        return;
+    }
+    std::vector<RawHit> raw;
+    const QueryFilter filter(*this, mask, includeTriggers);
+    RayWalk walk(*this, filter, from, to, &raw);
+    broadphase->rayTest(from, to, walk);
+    // One hit per collider (a mesh can be struck on several triangles), nearest first; ties
+    // in registration order.
+    std::sort(raw.begin(), raw.end(), [](const RawHit& a, const RawHit& b) {
+        return a.slot != b.slot ? a.slot < b.slot : a.fraction < b.fraction;
+    });
+    raw.erase(std::unique(raw.begin(), raw.end(), [](const RawHit& a, const RawHit& b) { return a.slot == b.slot; }),
+              raw.end());
+    std::sort(raw.begin(), raw.end(), [this](const RawHit& a, const RawHit& b) {
+        return a.fraction != b.fraction ? a.fraction < b.fraction : colliders[a.slot].serial < colliders[b.slot].serial;
+    });
+    hits.resize(raw.size());
+    for (std::size_t index = 0; index < raw.size(); ++index) {
+        FillHit(raw[index].slot, FromBullet(from.lerp(to, raw[index].fraction)), FromBullet(raw[index].normal),
+                raw[index].fraction * length, hits[index]);
+    }
+}
+
+bool BulletScene::SphereCast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
+                             LayerMask mask, bool includeTriggers, RaycastHit& hit) const {
+    btVector3 from;
+    btVector3 to;
+    float length = 0.0f;
+    if (!RayEnds(origin, direction, maxDistance, from, to, length)) {
+        return false;
+    }
+    const btSphereShape sphere(std::max(radius, 1e-4f));
+    const QueryFilter filter(*this, mask, includeTriggers);
+    SweepCollector collector(filter);
+    world->convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from),
+                           btTransform(btQuaternion::getIdentity(), to), collector);
+    if (collector.best.slot < 0) {
+        return false;
+    }
+    FillHit(collector.best.slot, FromBullet(collector.point), FromBullet(collector.best.normal),
+            collector.best.fraction * length, hit);
+    return true;
+}
+
+void BulletScene::OverlapSphere(const Vector3& center, float radius, LayerMask mask, bool includeTriggers,
+                                std::vector<Collider*>& found) const {
+    found.clear();
+    if (!(radius >= 0.0f)) {
+        return;
+    }
+    btSphereShape sphere(std::max(radius, 1e-4f));
+    btCollisionObject probe;
+    probe.setCollisionShape(&sphere);
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBullet(center)));
+    std::vector<int> slots;
+    const QueryFilter filter(*this, mask, includeTriggers);
+    OverlapCollector collector(filter, probe, slots);
+    world->contactTest(&probe, collector);
+    std::sort(slots.begin(), slots.end(),
+              [this](int a, int b) { return colliders[a].serial < colliders[b].serial; });
+    slots.erase(std::unique(slots.begin(), slots.end()), slots.end());
+    for (const int slot : slots) {
+        found.push_back(colliders[slot].collider);
+    }
+}
+
+}  // namespace platform

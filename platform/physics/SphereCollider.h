@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/physics/Collider.h"
+
+namespace platform {
+
+class SphereCollider final : public Collider {
+public:
+    float               Radius() const { return radius; }
+    void                SetRadius(float value);
+    // The radius after the largest axis of the lossy scale.
+    float               WorldRadius(const Vector3& lossyScale) const;
+
+    Bounds              GetBounds() const override;
+    ColliderShape       Shape() const override { return ColliderShape::Sphere; }
+
+private:
+    float               radius = 0.5f;
+};
+
+}  // namespace platform

@@ -1,0 +1,87 @@
+#include "platform/sdk/DeviceInfo.h"
+#include "platform/sdk/FakeDeviceInfo.h"
+#include "platform/sdk/LocalDeviceInfo.h"
+
+#include "platform/storage/Files.h"
+#include "platform/storage/ScopedDataFolder.h"
+#include "platform/storage/ScopedEnvironmentVariable.h"
+#include "platform/storage/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace platform {
+namespace {
+
+struct LocaleCase {
+    const char*         why;
+    std::optional<const char*> lcAll;
+    std::optional<const char*> lcMessages;
+    std::optional<const char*> lang;
+    const char*         expected;
+};
+
+class LocalLocale : public ::testing::TestWithParam<LocaleCase> {};
+
+TEST_P(LocalLocale, ComesFromTheEnvironment) {
+    const LocaleCase& c = GetParam();
+    const ScopedEnvironmentVariable lcAll("LC_ALL", c.lcAll);
+    const ScopedEnvironmentVariable lcMessages("LC_MESSAGES", c.lcMessages);
+    const ScopedEnvironmentVariable lang("LANG", c.lang);
+    const Settings none;
+    EXPECT_EQ(LocalDeviceInfo(none).GetCurrentLanguage(), c.expected) << c.why;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LocalLocale, ::testing::Values(
+    LocaleCase{"LANG without its encoding", std::nullopt, std::nullopt, "de_DE.UTF-8", "de_DE"},
+    LocaleCase{"LC_MESSAGES before LANG", std::nullopt, "ko_KR.UTF-8", "de_DE.UTF-8", "ko_KR"},
+    LocaleCase{"LC_ALL before both", "zh_TW.Big5", "ko_KR.UTF-8", "de_DE.UTF-8", "zh_TW"},
+    LocaleCase{"empty LC_ALL is skipped", "", std::nullopt, "ja_JP.UTF-8", "ja_JP"},
+    LocaleCase{"modifier dropped", std::nullopt, std::nullopt, "sr_RS@latin", "sr_RS"},
+    LocaleCase{"language alone kept", std::nullopt, std::nullopt, "pt", "pt"},
+    LocaleCase{"C locale", std::nullopt, std::nullopt, "C.UTF-8", "en_US"},
+    LocaleCase{"POSIX locale", "POSIX", std::nullopt, std::nullopt, "en_US"},
+    LocaleCase{"nothing set", std::nullopt, std::nullopt, std::nullopt, "en_US"}));
+
+TEST(LocalDeviceInfo, LocaleSettingWinsOverTheEnvironment) {
+    const ScopedEnvironmentVariable lcAll("LC_ALL", "de_DE.UTF-8");
+    Settings settings;
+    settings.Set("device.locale", "in_ID.UTF-8");
+    EXPECT_EQ(LocalDeviceInfo(settings).GetCurrentLanguage(), "in_ID");
+}
+
+TEST(LocalDeviceInfo, NetworkCountryIsTheSettingInLowerCase) {
+    Settings settings;
+    EXPECT_EQ(LocalDeviceInfo(settings).GetNetworkCountryIso(), "");
+    settings.Set("device.networkCountry", " DE ");
+    EXPECT_EQ(LocalDeviceInfo(settings).GetNetworkCountryIso(), "de");
+    const ScopedEnvironmentVariable overridden("GAME_SETTING_DEVICE_NETWORKCOUNTRY", "kr");
+    EXPECT_EQ(LocalDeviceInfo(settings).GetNetworkCountryIso(), "kr");
+}
+
+TEST(LocalDeviceInfo, DefaultReadsTheSettingsFileOfTheDataFolder) {
+    const ScopedDataFolder folder;
+    ASSERT_TRUE(Files::WriteAllText(folder.Path() / Settings::kFileName, "device.networkCountry = fr\n"));
+    Settings::ReloadCurrent();
+    EXPECT_EQ(LocalDeviceInfo().GetNetworkCountryIso(), "fr");
+}
+
+TEST(DeviceInfo, CurrentIsLocalUntilAnotherIsInstalled) {
+    EXPECT_NE(dynamic_cast<LocalDeviceInfo*>(&DeviceInfo::Current()), nullptr);
+    auto fake = std::make_unique<FakeDeviceInfo>();
+    FakeDeviceInfo& scripted = *fake;
+    scripted.SetCurrentLanguage("zh_CN");
+    scripted.SetNetworkCountryIso("it");
+    DeviceInfo::Install(std::move(fake));
+    EXPECT_EQ(DeviceInfo::Current().GetCurrentLanguage(), "zh_CN");
+    EXPECT_EQ(DeviceInfo::Current().GetNetworkCountryIso(), "it");
+    EXPECT_EQ(DeviceInfo::Current().GetNetworkCountryIso(), "it");
+    EXPECT_EQ(scripted.LanguageQueries(), 1);
+    EXPECT_EQ(scripted.NetworkCountryQueries(), 2);
+    DeviceInfo::Install(nullptr);
+    EXPECT_NE(dynamic_cast<LocalDeviceInfo*>(&DeviceInfo::Current()), nullptr);
+}
+
+}  // namespace
+}  // namespace platform
