@@ -3,6 +3,8 @@
 #include "app/GameScenes.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
+#include "platform/registry/EngineServices.h"
+#include "platform/registry/RegisterPlatformComponents.h"
 
 #include <fmt/format.h>
 
@@ -18,6 +20,8 @@ HeadlessSummary RunHeadless(const HeadlessOptions& options) {
     });
     {
         platform::Engine engine(platform::EngineSettings{.frameRate = options.frameRate, .seed = options.seed});
+        platform::EngineServices::AddStandardSystems(engine);
+        platform::RegisterPlatformComponents();
         RegisterGameScenes(engine.Scenes());
         engine.LoadSceneImmediate(static_cast<int>(BuildIndex::Consent));
         summary.frames = engine.RunFor(options.seconds);

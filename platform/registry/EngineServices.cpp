@@ -5,6 +5,8 @@
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/nav/NavigationWorld.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/registry/StaticColliderGeometry.h"
 
 namespace platform {
 namespace {
@@ -26,8 +28,11 @@ EngineServices::Systems EngineServices::AddStandardSystems(Engine& engine, std::
     AudioSystem& audio = AddIfMissing<AudioSystem>(engine, std::move(audioBackend));
     AnimatorControllerRegistry& animatorControllers = AddIfMissing<AnimatorControllerRegistry>(engine);
     NavigationWorld& navigation = AddIfMissing<NavigationWorld>(engine);
-    // Physics: its world is added here (added with the physics hookup).
-    return Systems{audio, animatorControllers, navigation};
+    if (!navigation.HasGeometryCollector()) {
+        navigation.SetGeometryCollector(CollectStaticColliderGeometry);
+    }
+    PhysicsWorld& physics = AddIfMissing<PhysicsWorld>(engine);
+    return Systems{audio, animatorControllers, navigation, physics};
 }
 
 }  // namespace platform

@@ -3,7 +3,9 @@
 #include "platform/anim/RegisterAnimComponents.h"
 #include "platform/audio/RegisterAudioComponents.h"
 #include "platform/nav/RegisterNavComponents.h"
+#include "platform/physics/RegisterPhysicsComponents.h"
 #include "platform/render/RegisterRenderComponents.h"
+#include "platform/ui/RegisterUiComponents.h"
 
 namespace platform {
 
@@ -12,7 +14,8 @@ void RegisterPlatformComponents() {
     RegisterRenderComponents();
     RegisterAudioComponents();
     RegisterNavComponents();
-    // Physics: its registration function is called here (added with the physics hookup).
+    RegisterPhysicsComponents();
+    RegisterUiComponents();
 }
 
 }  // namespace platform
