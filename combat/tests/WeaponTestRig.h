@@ -12,14 +12,12 @@
 #include "foundation/table/WeaponInfo.h"
 #include "foundation/util/CustomMathf.h"
 #include "platform/assets/ComponentRegistry.h"
-#include "platform/assets/FieldReader.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/LayerMask.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/registry/EngineServices.h"
@@ -55,34 +53,6 @@ public:
 
 using TargetDummy = RecordingBody<Character>;
 
-// The physics components read no template fields yet; until they do, these stand-ins take the
-// fields the shipped templates give and put a configured physics component beside themselves.
-template <typename T>
-class PhysicsStandIn : public platform::Component {
-public:
-    void ReadFields(const platform::FieldReader& fields) override {
-        T& real = GetGameObject().template AddComponent<T>();
-        if constexpr (std::is_same_v<T, platform::Rigidbody>) {
-            bool flag = real.IsKinematic();
-            fields.Read("isKinematic", flag);
-            real.SetIsKinematic(flag);
-            flag = real.UseGravity();
-            fields.Read("useGravity", flag);
-            real.SetUseGravity(flag);
-        } else {
-            bool trigger = real.IsTrigger();
-            fields.Read("isTrigger", trigger);
-            real.SetIsTrigger(trigger);
-            if constexpr (std::is_same_v<T, platform::SphereCollider>) {
-                float radius = real.Radius();
-                fields.Read("radius", radius);
-                real.SetRadius(radius);
-            }
-        }
-    }
-    bool WantsUpdate() const override { return false; }
-};
-
 // The reticle the input layer will provide, as far as the sniper sees it.
 class TestAimReticle : public AimReticle {
 public:
@@ -109,16 +79,13 @@ public:
     platform::Transform* root = nullptr;
 };
 
-// An engine at 60 frames a second with physics, the shipped data and every component
+// An engine at 60 frames a second with the standard systems (physics among them), the shipped data and every component
 // registered; a carrier on the "Player" layer at the origin, facing +z, to hold the weapon.
 struct WeaponRig {
     static constexpr float kFrameRate = 60.0f;
 
     WeaponRig() : engine(platform::EngineSettings{.frameRate = kFrameRate, .fixedDeltaTime = 1.0f / kFrameRate, .seed = 7}) {
         platform::EngineServices::AddStandardSystems(engine);
-        if (engine.GetSystem<platform::PhysicsWorld>() == nullptr) {
-            engine.AddSystem(std::make_unique<platform::PhysicsWorld>());
-        }
         RegisterComponents();
         if (!TableMgr::isLoad()) {
             TableMgr::LoadingTable();
@@ -134,14 +101,7 @@ struct WeaponRig {
     static void RegisterComponents() {
         platform::RegisterPlatformComponents();
         RegisterCombatComponents();
-        using platform::ComponentRegistry;
-        if (!ComponentRegistry::Has("Rigidbody")) {
-            ComponentRegistry::Register<PhysicsStandIn<platform::Rigidbody>>("Rigidbody");
-        }
-        if (!ComponentRegistry::Has("SphereCollider")) {
-            ComponentRegistry::Register<PhysicsStandIn<platform::SphereCollider>>("SphereCollider");
-        }
-        ComponentRegistry::Register<TestAimReticle>("AimController");
+        platform::ComponentRegistry::Register<TestAimReticle>("AimController");
     }
 
     // A kinematic body with a 0.5-radius capsule two units tall.
