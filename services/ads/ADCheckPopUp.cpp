@@ -1,7 +1,9 @@
 #include "services/ads/ADCheckPopUp.h"
 
+#include "platform/assets/FieldReader.h"
 #include "platform/core/GameObject.h"
 
+#include <string>
 #include <utility>
 
 namespace game {
@@ -12,7 +14,9 @@ void ADCheckPopUp::Awake() {
 }
 
 void ADCheckPopUp::showPopup(std::string_view desc, Callback onOk) {
-    descText = std::string(desc);
+    if (platform::Label* label = descLebel.Get()) {
+        label->SetText(std::string(desc));
+    }
     callback = std::move(onOk);
     GetGameObject().SetActive(true);
 }
@@ -30,6 +34,10 @@ void ADCheckPopUp::ClosePopup() {
 
 bool ADCheckPopUp::IsShown() const {
     return GetGameObject().ActiveSelf();
+}
+
+void ADCheckPopUp::ReadFields(const platform::FieldReader& fields) {
+    fields.Read("descLebel", descLebel);
 }
 
 }  // namespace game

@@ -2,9 +2,9 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/Label.h"
 
 #include <functional>
-#include <string>
 #include <string_view>
 
 namespace game {
@@ -17,25 +17,20 @@ public:
 
     static inline platform::Ref<ADCheckPopUp> instance;
 
+    platform::Ref<platform::Label> descLebel;
     Callback            callback;
 
     void                showPopup(std::string_view desc, Callback onOk = nullptr);
     // The OK button.
     void                OnClick();
     void                ClosePopup();
-
     bool                IsShown() const;
-    // The message shown. The label widget (descLebel) is bound to it once the widget kit is on
-    // this branch; until then the front end reads it from here.
-    const std::string&  DescText() const { return descText; }
 
+    void                ReadFields(const platform::FieldReader& fields) override;
     bool                WantsUpdate() const override { return false; }
 
 protected:
     void                Awake() override;
-
-private:
-    std::string         descText;
 };
 
 }  // namespace game
