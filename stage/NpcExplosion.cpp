@@ -32,6 +32,14 @@ void NpcExplosion::AttackStart() {
         controller->Attack();
     }
     DeadEffect();
+    StartCoroutine(EndBlast());
+}
+
+platform::Routine NpcExplosion::EndBlast() {
+    co_await platform::WaitForSeconds{kBlastTime};
+    if (NpcAttackController* controller = npcAttackController.Get()) {
+        controller->ColliderDisable();
+    }
 }
 
 void NpcExplosion::Dead() {

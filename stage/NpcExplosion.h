@@ -17,6 +17,8 @@ public:
     // A death animation whose dead event never comes (a broken clip, no animator) still ends in
     // the explosion after this long.
     static constexpr float kDeadEventTimeout = 3.0f;
+    // The blast's volume stays live this long: a few physics steps, then never again.
+    static constexpr float kBlastTime = 0.1f;
 
     platform::Ref<NpcAttackController> npcAttackController;
     // The slowing pool.
@@ -42,6 +44,7 @@ protected:
 
 private:
     platform::Routine   ExplodeUnlessDeadEvent();
+    platform::Routine   EndBlast();
     void                MakePool() const;
 
     bool                isExploded = false;
