@@ -11,6 +11,8 @@
 #include "platform/audio/UISoundPlayer.h"
 #include "platform/base/Log.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/LayerMask.h"
+#include "platform/physics/Physics.h"
 #include "platform/time/Time.h"
 #include "platform/ui/UIRoot.h"
 #include "stage/EnemyDeadDestroy.h"
@@ -69,6 +71,17 @@ void EnemyMgr::ReadFields(const platform::FieldReader& fields) {
 void EnemyMgr::Awake() {
     _instance = this;
     ServeCombat();
+    KeepHitVolumesForThePlayer();
+}
+
+void EnemyMgr::KeepHitVolumesForThePlayer() {
+    const int volumes = platform::LayerMask::NameToLayer("Ignore Raycast");
+    for (const char* other : {"Default", "Ignore Raycast", "Enemy", "EnemyShield", "Item", "Ally", "EnemyPoint"}) {
+        const int layer = platform::LayerMask::NameToLayer(other);
+        if (volumes >= 0 && layer >= 0) {
+            platform::Physics::IgnoreLayerCollision(volumes, layer);
+        }
+    }
 }
 
 void EnemyMgr::Start() {

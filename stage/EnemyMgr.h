@@ -131,6 +131,9 @@ private:
     static std::vector<NpcCharacter*> FindInArea(const platform::Vector3& centre, float radius, bool isPetOrder,
                                                  const Excluded& isExcluded);
     static void         ServeCombat();
+    // Enemy hit volumes and ground pools sit on "Ignore Raycast" and look for the player only:
+    // the physics need not pair them with the crowd, the level or each other.
+    static void         KeepHitVolumesForThePlayer();
 
     // Kills when the current wave's progress was announced.
     int                 waveStartKills = 0;
