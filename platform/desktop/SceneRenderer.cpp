@@ -191,6 +191,8 @@ struct SceneRenderer::Impl {
     std::vector<BillboardVertex> frameBillboards;   // reused every frame
 
                         ~Impl();
+    // Opaque then see-through meshes with depth.
+    void                DrawLit(const DrawList& list);
     void                DrawMeshes(const DrawList& list, bool transparentPass);
     void                DrawUnlit(const DrawList& list);
     const LabelTexture& Label(std::string_view name);
@@ -266,32 +268,52 @@ void SceneRenderer::Draw(const DrawList& list, int width, int height) {
     const Color& clear = list.ClearColor();
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    impl->DrawLit(list);
+    glDisable(GL_CULL_FACE);
+    impl->DrawUnlit(list);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+}
+
+void SceneRenderer::DrawModels(const DrawList& list, const Rect& viewport, const Rect& clip) {
+    // Its own depth, cleared inside the clip only, so the models sit over what is drawn already.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(static_cast<GLint>(std::lround(clip.x)), static_cast<GLint>(std::lround(clip.y)),
+              static_cast<GLsizei>(std::lround(clip.width)), static_cast<GLsizei>(std::lround(clip.height)));
+    glViewport(static_cast<GLint>(std::lround(viewport.x)), static_cast<GLint>(std::lround(viewport.y)),
+               static_cast<GLsizei>(std::lround(viewport.width)), static_cast<GLsizei>(std::lround(viewport.height)));
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    impl->DrawLit(list);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+}
+
+void SceneRenderer::Impl::DrawLit(const DrawList& list) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CCW);
 
-    impl->lit->Use();
-    glUniformMatrix4fv(impl->litViewProjection, 1, GL_FALSE, list.ViewProjection().m.data());
+    lit->Use();
+    glUniformMatrix4fv(litViewProjection, 1, GL_FALSE, list.ViewProjection().m.data());
     const Vector3& light = list.LightDirection();
-    glUniform3f(impl->litLightDirection, light.x, light.y, light.z);
+    glUniform3f(litLightDirection, light.x, light.y, light.z);
     const Color& lightColor = list.LightColor();
-    glUniform3f(impl->litLightColor, lightColor.r, lightColor.g, lightColor.b);
-    glUniform3f(impl->litAmbient, kAmbient.r, kAmbient.g, kAmbient.b);
+    glUniform3f(litLightColor, lightColor.r, lightColor.g, lightColor.b);
+    glUniform3f(litAmbient, kAmbient.r, kAmbient.g, kAmbient.b);
 
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    impl->DrawMeshes(list, false);
+    DrawMeshes(list, false);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    impl->DrawMeshes(list, true);
-
-    glDisable(GL_CULL_FACE);
-    impl->DrawUnlit(list);
-    glDepthMask(GL_TRUE);
-    glBindVertexArray(0);
+    DrawMeshes(list, true);
 }
 
 void SceneRenderer::Impl::DrawMeshes(const DrawList& list, bool transparentPass) {
