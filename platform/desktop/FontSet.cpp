@@ -257,8 +257,13 @@ int FontSet::FaceFor(char32_t character) {
 }
 
 float FontSet::Measure(std::string_view text, int pixelSize) {
-    if (text.empty()) {
+    if (text.empty() || pixelSize <= 0) {
         return 0.0f;
+    }
+    // Sizes no font is opened at scale from the nearest one that is.
+    const int size = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
+    if (size != pixelSize) {
+        return Measure(text, size) * static_cast<float>(pixelSize) / static_cast<float>(size);
     }
     std::size_t length = 1;
     const char32_t first = Decode(text, 0, length);

@@ -2,6 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/desktop/DrawList.h"
+#include "platform/desktop/GlTexture.h"
 #include "platform/desktop/PrimitiveMeshes.h"
 #include "platform/desktop/ShaderProgram.h"
 #include "platform/desktop/TextRasterizer.h"
@@ -99,19 +100,6 @@ struct LabelTexture {
     float               aspect = 1.0f;          // width over height
 };
 
-GLuint MakeTexture(int width, int height, const std::uint8_t* rgba) {
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return texture;
-}
-
 // A soft round spot for particles.
 GLuint MakeDotTexture() {
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kDotSize * kDotSize * 4), 255);
@@ -124,7 +112,7 @@ GLuint MakeDotTexture() {
                 static_cast<std::uint8_t>(std::min(falloff * 2.0f, 1.0f) * 255.0f);
         }
     }
-    return MakeTexture(kDotSize, kDotSize, pixels.data());
+    return GlTexture::Create(kDotSize, kDotSize, pixels.data());
 }
 
 void PointInstanceAttributes(std::size_t byteOffset) {
@@ -206,10 +194,10 @@ SceneRenderer::Impl::~Impl() {
     }
     glDeleteVertexArrays(1, &billboardArray);
     glDeleteBuffers(1, &billboardBuffer);
-    glDeleteTextures(1, &whiteTexture);
-    glDeleteTextures(1, &dotTexture);
+    GlTexture::Destroy(whiteTexture);
+    GlTexture::Destroy(dotTexture);
     for (const auto& [name, label] : labels) {
-        glDeleteTextures(1, &label.texture);
+        GlTexture::Destroy(label.texture);
     }
 }
 
@@ -251,7 +239,7 @@ std::unique_ptr<SceneRenderer> SceneRenderer::Create(std::unique_ptr<TextRasteri
     glBindVertexArray(0);
 
     const std::uint8_t white[4] = {255, 255, 255, 255};
-    impl->whiteTexture = MakeTexture(1, 1, white);
+    impl->whiteTexture = GlTexture::Create(1, 1, white);
     impl->dotTexture = MakeDotTexture();
     impl->text = std::move(text);
     return std::unique_ptr<SceneRenderer>(new SceneRenderer(std::move(impl)));
@@ -345,7 +333,7 @@ const LabelTexture& SceneRenderer::Impl::Label(std::string_view name) {
     if (text) {
         const Image image = text->Render(name);
         if (!image.Empty()) {
-            label.texture = MakeTexture(image.Width(), image.Height(), image.Pixels().data());
+            label.texture = GlTexture::Create(image.Width(), image.Height(), image.Pixels().data());
             label.aspect = static_cast<float>(image.Width()) / static_cast<float>(image.Height());
         }
     }
