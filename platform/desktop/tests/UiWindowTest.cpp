@@ -3,6 +3,7 @@
 #include "platform/core/Screen.h"
 #include "platform/desktop/DesktopFrontEnd.h"
 #include "platform/desktop/DesktopRenderSystem.h"
+#include "platform/desktop/SpriteStyleTable.h"
 #include "platform/desktop/UiRenderer.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
@@ -217,6 +218,43 @@ TEST_F(UiWindowTest, TheUiFollowsTheWindowSizeAndTextIsLetGoOnceUnused) {
     engine->RunFrames(UiRenderer::kTextKeepFrames + 70);
     EXPECT_EQ(ui->TextTextureCount(), 0) << "unused text let go";
     EXPECT_EQ(ui->AtlasPageCount(), 1);
+}
+
+TEST_F(UiWindowTest, EveryShippedSpriteLookDrawsSomethingAndTextShowsInEveryScript) {
+    const std::vector<std::string> names = [] {
+        SpriteStyleTable table;
+        table.Load();
+        std::vector<std::string> keys;
+        for (const auto& [name, style] : table.Entries()) {
+            keys.push_back(name.ends_with('*') ? name.substr(0, name.size() - 1) + "01" : name);
+        }
+        return keys;
+    }();
+    ASSERT_GT(names.size(), 20u);
+    std::vector<Sprite*> sprites;
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        const float x = -560.0f + static_cast<float>(index % 12) * 100.0f;
+        const float y = 300.0f - static_cast<float>(index / 12) * 100.0f;
+        Sprite& sprite = MakeSprite(names[index], names[index].c_str(), x, y, 80, 80, Color::White());
+        sprite.type = Sprite::Type::Sliced;
+        sprites.push_back(&sprite);
+    }
+    const char* lines[] = {"\u0e2a\u0e27\u0e31\u0e2a\u0e14\u0e35", "\u0928\u092e\u0938\u094d\u0924\u0947",
+                           "\ud55c\uad6d\uc5b4", "Xin ch\u00e0o", "\u041f\u0440\u0438\u0432\u0435\u0442"};
+    std::vector<Label*> labels;
+    for (std::size_t index = 0; index < std::size(lines); ++index) {
+        labels.push_back(&MakeLabel(lines[index], lines[index], -500.0f + static_cast<float>(index) * 250.0f, -250.0f));
+    }
+    engine->RunFrame();
+    const Image image = frontEnd->CaptureFrame();
+    Save(image, "desktop_ui_looks.png");
+    const auto drawn = [](const Color& c) { return !Near(c, kBackground, 0.03f); };
+    for (const Sprite* sprite : sprites) {
+        EXPECT_GT(Count(image, *sprite, drawn), 300) << sprite->spriteName;
+    }
+    for (const Label* label : labels) {
+        EXPECT_GT(Count(image, *label, [](const Color& c) { return c.r > 0.8f; }), 40) << label->Text();
+    }
 }
 
 }  // namespace
