@@ -6,6 +6,11 @@
 #include "platform/ui/UICamera.h"
 
 namespace platform {
+namespace {
+
+const Vector2 kNowhere(-1.0e6f, -1.0e6f);
+
+}  // namespace
 
 void UiInputRouter::PollInput() {
     InputSystem* input = InputSystem::Current();
@@ -31,6 +36,10 @@ void UiInputRouter::PollInput() {
         UICamera::PointerMove(state.mousePosition, 0);
         hoverPosition = state.mousePosition;
         hoverKnown = true;
+    } else if (!state.mouseInWindow && hoverKnown) {
+        // Gone from the window: nothing is under the mouse any more.
+        UICamera::PointerMove(kNowhere, 0);
+        hoverKnown = false;
     }
     // Down before up: a tap shorter than a frame is both.
     if (Input::GetBackKeyDown()) {

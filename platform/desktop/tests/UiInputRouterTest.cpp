@@ -60,6 +60,10 @@ TEST_F(UiInputRouterTest, AClickOnAButtonClicksItAndDoesNotFire) {
     script->SetMousePosition({1140, 660});
     engine.RunFrame();
     EXPECT_EQ(button->CurrentState(), Button::State::Hover) << "the still mouse hovers";
+    script->LeaveWindow();
+    engine.RunFrame();
+    EXPECT_EQ(button->CurrentState(), Button::State::Normal) << "a mouse gone from the window hovers nothing";
+    script->SetMousePosition({1140, 660});
     script->ClickMouse(0);
     engine.RunFrame();
     EXPECT_FALSE(Input::Sticks().FireHeld()) << "the press went to the UI";
