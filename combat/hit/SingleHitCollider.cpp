@@ -40,9 +40,11 @@ void SingleHitCollider::OnTriggerEnter(platform::Collider& other) {
         return;
     }
     Character* const target = CharacterOf(other);
-    targetCharacter = target;
-    if (target != nullptr && !IsHeld(*target)) {
-        targets.emplace_back(target);
+    if (target != nullptr) {
+        targetCharacter = target;
+        if (!IsHeld(*target)) {
+            targets.emplace_back(target);
+        }
     }
     if (target != nullptr && onHit) {
         if (isDestroy) {
