@@ -527,7 +527,9 @@ platform::Routine PlayerCharacter::RevivalRoutine(RevivalType type) {
         playerSeconds += plan.mechSeconds;
     }
     if (inMech) {
-        co_await platform::WaitUntil{[swap] { return !swap || swap->alternativeCharacter() != nullptr || !swap->IsSwapping(); }};
+        while (swap && swap->IsSwapping() && swap->alternativeCharacter() == nullptr) {
+            co_await platform::NextFrame{};
+        }
         if (AlternativeCharacter* mech = swap ? swap->alternativeCharacter() : nullptr) {
             mech->isInvincible = true;
             isInvincible = true;
@@ -577,10 +579,10 @@ void PlayerCharacter::ItemAcquisition(const ShopItemInfo& itemInfo) {
         IngamePlayerInfo& record = GameDataMgr::ingameData.playerInfo;
         switch (row.kind) {
             case DropKind::Heal:
-                SetHealth(health + static_cast<int>(v * 0.01f * static_cast<float>(MaxHealth)));
+                SetHealth(health + static_cast<int>(static_cast<double>(v) * 0.01 * MaxHealth));
                 break;
             case DropKind::Ammo:
-                SetOverheat(overheat - std::trunc(OverheatMax * v * 0.01f));
+                SetOverheat(overheat - static_cast<float>(std::trunc(static_cast<double>(OverheatMax) * v * 0.01)));
                 EndOverheatLock();
                 break;
             case DropKind::Gold:
