@@ -7,6 +7,7 @@
 #include "foundation/profile/GameDataMgr.h"
 #include "foundation/table/TableMgr.h"
 #include "platform/assets/FieldReader.h"
+#include "platform/base/Log.h"
 #include "platform/math/Mathf.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/time/Time.h"
@@ -128,8 +129,10 @@ void PlayerController::ResetRoot(const Vector3&) {
 }
 
 void PlayerController::SetDropItemMagnet(bool isEnable) {
-    if (platform::GameObject* magnet = dropItemMagnet.Get()) {
-        magnet->SendMessage("SetDropItemMagnet", isEnable);
+    if (ItemMagnet* magnet = dropItemMagnet.Get()) {
+        magnet->SetDropItemMagnet(GetGameObject(), isEnable);
+    } else {
+        platform::Log::Warningf("PlayerController on \"{}\": no drop magnet to switch", GetGameObject().Name());
     }
 }
 

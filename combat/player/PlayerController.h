@@ -1,6 +1,7 @@
 #pragma once
 
 #include "combat/player/CharacterController.h"
+#include "combat/player/ItemMagnet.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Quaternion.h"
@@ -25,8 +26,7 @@ public:
 
     float               moveSpeedOffset = 1.0f;
     float               directionToMovedirectionTime = 3.0f;
-    // The pick-up magnet's volume; switched through its "SetDropItemMagnet" message.
-    platform::Ref<platform::GameObject> dropItemMagnet;
+    platform::Ref<ItemMagnet> dropItemMagnet;
     platform::Ref<PlayerCharacter> playerCharacter;
     platform::Ref<PlayerAnimator> playerAnimator;
     platform::Ref<PlayerParts> playerParts;
