@@ -3,6 +3,7 @@
 #include "combat/CombatComponents.h"
 #include "foundation/ui/RegisterFoundationUiComponents.h"
 #include "platform/registry/RegisterPlatformComponents.h"
+#include "services/RegisterServicesComponents.h"
 
 namespace game {
 
@@ -10,6 +11,7 @@ void RegisterGameComponents() {
     platform::RegisterPlatformComponents();
     RegisterFoundationUiComponents();
     RegisterCombatComponents();
+    RegisterServicesComponents();
 }
 
 }  // namespace game
