@@ -10,17 +10,17 @@ std::string RecordPrefs::BackupKey(std::string_view key, int number) {
     return number <= 1 ? fmt::format("{}{}", key, kBackupSuffix) : fmt::format("{}{}{}", key, kBackupSuffix, number);
 }
 
-void RecordPrefs::KeepBackup(platform::Prefs& store, std::string_view key, std::string_view text) {
+void RecordPrefs::MoveToBackup(platform::Prefs& store, std::string_view key, std::string_view text) {
     for (int number = 1; number <= kMaxBackups; ++number) {
         const std::string backupKey = BackupKey(key, number);
-        if (!store.HasKey(backupKey)) {
-            store.SetString(backupKey, text);
+        const bool isFree = !store.HasKey(backupKey);
+        if (isFree || store.GetString(backupKey) == text) {
+            if (isFree) {
+                store.SetString(backupKey, text);
+            }
+            store.DeleteKey(key);
             store.Save();
             platform::Log::Errorf("Saved record \"{}\" cannot be read; its text is kept under \"{}\"", key, backupKey);
-            return;
-        }
-        if (store.GetString(backupKey) == text) {
-            platform::Log::Errorf("Saved record \"{}\" cannot be read; its text is already kept under \"{}\"", key, backupKey);
             return;
         }
     }

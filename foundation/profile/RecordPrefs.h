@@ -24,8 +24,8 @@ public:
     static void         Write(platform::Prefs& store, std::string_view key, const T& record) {
                             store.SetString(key, CustomMathf::SerializeToString(record));
                         }
-    // The record under the key; none when the key is absent or empty, and none (logged, the
-    // text backed up and flushed) when it does not decode.
+    // The record under the key; none when the key is absent or empty. A text that does not
+    // decode gives none too: it is logged and moved to a backup key, and the move is flushed.
     template <SerializableRecord T>
     static std::optional<T> Read(platform::Prefs& store, std::string_view key) {
                             const std::optional<std::string> text = StoredText(store, key);
@@ -34,16 +34,17 @@ public:
                             }
                             std::optional<T> record = CustomMathf::DeserializeFromString<T>(*text);
                             if (!record) {
-                                KeepBackup(store, key, *text);
+                                MoveToBackup(store, key, *text);
                             }
                             return record;
                         }
 
     // "PlayerData.Backup" for the first, then "PlayerData.Backup2", "PlayerData.Backup3"...
     static std::string  BackupKey(std::string_view key, int number);
-    // Files the text under the first free backup key of the key, unless one already holds the
-    // same text, and flushes the store so the copy is on disk before anything replaces the key.
-    static void         KeepBackup(platform::Prefs& store, std::string_view key, std::string_view text);
+    // Files the key's text under its first free backup key, unless one holds the same text
+    // already, then deletes the key and flushes. When no backup key is free the key is left as
+    // it is, so the text stays until the next save replaces it.
+    static void         MoveToBackup(platform::Prefs& store, std::string_view key, std::string_view text);
 
 private:
     // The non-empty text under the key; a value of another type is logged and reads as none.
