@@ -122,7 +122,12 @@ void GameDataMgr::LoadRecords() {
     isDataLoaded = true;
     platform::Prefs& store = Store();
     constexpr ProfileKeys keys = ProfileKeys::Main();
-    playerData = RecordPrefs::Read<PlayerData>(store, keys.playerData).value_or(PlayerData::NewProfile());
+    // Not value_or: a new profile draws an id, which a stored profile must not consume.
+    if (std::optional<PlayerData> profile = RecordPrefs::Read<PlayerData>(store, keys.playerData)) {
+        playerData = std::move(*profile);
+    } else {
+        playerData = PlayerData::NewProfile();
+    }
     optionData = RecordPrefs::Read<OptionInfo>(store, keys.optionData).value_or(OptionInfo{});
     rankingDatas = RecordPrefs::Read<RankingList>(store, keys.rankingData).value_or(RankingList{}).entries;
     if (std::optional<IngameData> snapshot = RecordPrefs::Read<IngameData>(store, keys.ingameData)) {
@@ -183,6 +188,7 @@ void GameDataMgr::CancelIngameData() {
     isContinueState = false;
     isRunResultSaved = false;
     ingameSaveCallback.clear();
+    ingameSaveGate = nullptr;
     playerData.selectItem.clear();
     playerData.selectSkills.clear();
     ingameData = IngameData{};

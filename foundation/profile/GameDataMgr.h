@@ -77,29 +77,34 @@ public:
     // empty ranking and an empty snapshot, nothing loaded yet.
     static void         ResetAll();
 
-    // Saving and loading through the shared preferences store; each flush is one transaction.
-    // Writes the profile, options, ranking, stage and cleared wave, and the run snapshot while a
-    // run is live (after the chain has filled it), then flushes. Nothing in the logo scene.
+    // Saving and loading, through the shared preferences store; every flush is one transaction.
+    //
+    // Sent with true when the application goes to the background and with false when it quits:
+    // writes the profile, options, ranking, stage and cleared wave, and while a run is live the
+    // snapshot after the chain has filled it; then flushes. Nothing in the logo scene.
     static void         SaveData(bool isPause);
     // Once per process: makes the keeper and reads every record. A record that does not decode
-    // is backed up (RecordPrefs) and its defaults are used.
+    // is moved to a backup key (RecordPrefs) and its defaults are used.
     static void         LoadData();
     // The profile keys alone, flushed at once: for changes that must not wait for a pause.
     static bool         SaveProfile();
     // Adds a reward (a video's crystals or gold) to the profile and flushes it at once, so a
     // process that dies after the reward was shown still has it.
     static bool         AddReward(GoodsType type, int amount);
-    // The result screen's save, called once when it has filled in the run's gold (wave bonus
-    // included): pays that gold into the profile, enters the run into the ranking, deletes the
-    // stored snapshot and zeroes the manual slot's run gold when the run came from there, all
-    // in one flush. Afterwards no snapshot of this run is saved again, so whenever the program
-    // stops, the run is not offered to continue and its gold is in the profile exactly once.
-    // Gold a later video adds goes through AddReward; leaving pays nothing more. False when the
-    // run was recorded already (nothing changes) or the flush failed (it is retried by the next).
+    // The result screen's one save, when it has worked out the run's gold (wave bonus included)
+    // and shown the new-record badge: pays the gold into the profile, enters the run into the
+    // ranking (SetRanking), deletes the stored snapshot and, for a run from the manual slot,
+    // zeroes the slot's run gold, all in one flush. No snapshot of this run is saved after it,
+    // so wherever the program stops, the run is not offered to continue and its gold is in the
+    // profile exactly once. A later video's extra gold goes through AddReward; leaving the
+    // screen pays and ranks nothing more and only drops the run (CancelIngameData). False when
+    // this run's result was saved already (nothing changes) or the flush failed (the changes
+    // stay pending for the next flush).
     static bool         SaveRunResult(int runGold);
-    // Drops the run: no continue, an empty chain and snapshot, no run items or skills chosen,
-    // and the stored snapshot deleted and flushed.
+    // Drops the run: no continue, an empty chain, no gate, an empty snapshot, no run items or
+    // skills chosen, and the stored snapshot deleted and flushed.
     static void         CancelIngameData();
+    // The cleared wave of both slots; it reaches the file with the next flush.
     static void         SetClearWave(int waveId);
 
     // The manual save slot.

@@ -384,9 +384,11 @@ TEST_F(ProfilePersistenceTest, AfterCancelIngameDataARestartOffersNoContinue) {
     run.Play(2);
     engine->SendApplicationPause(true);
 
+    GameDataMgr::ingameSaveGate = [] { return true; };
     GameDataMgr::CancelIngameData();
     EXPECT_FALSE(GameDataMgr::isContinueState);
     EXPECT_TRUE(GameDataMgr::ingameSaveCallback.empty());
+    EXPECT_FALSE(GameDataMgr::ingameSaveGate);
     EXPECT_TRUE(GameDataMgr::playerData.selectItem.empty());
     EXPECT_TRUE(GameDataMgr::playerData.selectSkills.empty());
     EXPECT_EQ(GameDataMgr::ingameData, IngameData{});
@@ -473,6 +475,17 @@ TEST_F(ProfilePersistenceTest, ManualSaveInTheLobbyOrLogo) {
     GameDataMgr::UserDirectLoadData();
     EXPECT_EQ(GameDataMgr::ingameData, IngameData{});
     EXPECT_TRUE(GameDataMgr::isContinueState);
+}
+
+TEST_F(ProfilePersistenceTest, ManualSaveAfterTheRunEndedKeepsNoRun) {
+    GameDataMgr::LoadData();
+    StandInRun run(engine->ActiveScene());
+    run.Play(2);
+    GameDataMgr::ingameSaveGate = [] { return false; };
+    GameDataMgr::UserDirectSaveData();
+    EXPECT_TRUE(run.Calls().empty());
+    EXPECT_TRUE(OnDisk().HasKey(kSlot.playerData));
+    EXPECT_FALSE(OnDisk().HasKey(kSlot.ingameData));
 }
 
 TEST_F(ProfilePersistenceTest, ClearWaveGoesToBothSlotsAtTheNextFlush) {
