@@ -27,6 +27,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace game {
 namespace {

@@ -1,5 +1,8 @@
 #include "PlayerTestRig.h"
 
+#include "combat/input/AimController.h"
+#include "platform/ui/UICamera.h"
+
 namespace game {
 namespace {
 
@@ -191,6 +194,23 @@ TEST_F(ControlTest, HandingTheSticksToAnotherBodyStopsTheFirst) {
     EXPECT_FALSE(StateMachine().GetBool(CharacterAnimator::hashIds.Attack));
     hub->SetPlayer(nullptr);
     EXPECT_EQ(hub->playerCharacter.Get(), &stand) << "none is ignored";
+}
+
+TEST_F(ControlTest, ReticleIsHiddenUntilShownAndSitsOverTheAimedPoint) {
+    engine.ActiveScene().CreateObject("UICamera").AddComponent<platform::UICamera>();
+    platform::GameObject& group = engine.ActiveScene().CreateObject("Reticles");
+    group.GetTransform().SetPosition({100.0f, 50.0f, 0.0f});
+    AimController& reticle = engine.ActiveScene().CreateObject("Aim", &group.GetTransform()).AddComponent<AimController>();
+    EXPECT_FALSE(reticle.IsEnable());
+    reticle.SetIsEnable(true);
+    EXPECT_TRUE(reticle.IsEnable());
+    const Vector3 target(3.0f, 0.0f, 4.0f);
+    reticle.TakeAim(target);
+    const Vector3 screen = camera->WorldToScreenPoint(target);
+    const Vector3 local = reticle.GetTransform().LocalPosition();
+    EXPECT_NEAR(local.x, screen.x - 100.0f, 1e-3f);
+    EXPECT_NEAR(local.y, screen.y - 50.0f, 1e-3f);
+    EXPECT_EQ(local.z, 0.0f);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include "combat/input/UIJoystick.h"
 #include "platform/core/Engine.h"
 #include "platform/math/Quaternion.h"
+#include "platform/ui/BoxCollider2D.h"
+#include "platform/ui/UICamera.h"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +114,25 @@ TEST_F(StickFixture, ScriptHoldsADeflectionFromTheNextPollUntilReleased) {
     engine.RunFrame();
     EXPECT_FALSE(stick->IsPressed());
     EXPECT_EQ(stick->Position(), Vector2::Zero());
+}
+
+// The widget kit's pointer events reach the stick through its touch area (no UI root here, so
+// screen pixels are the UI's world points).
+TEST_F(StickFixture, WidgetKitPressDragAndReleaseDriveTheStick) {
+    platform::UICamera::ResetPointers();
+    engine.ActiveScene().CreateObject("UICamera").AddComponent<platform::UICamera>();
+    platform::BoxCollider2D& area = stick->GetGameObject().AddComponent<platform::BoxCollider2D>();
+    area.size = {400.0f, 400.0f};
+    platform::UICamera::PointerDown({140.0f, 50.0f});
+    EXPECT_TRUE(stick->IsPressed());
+    EXPECT_NEAR(stick->Position().x, 0.5f, 1e-5f);
+    platform::UICamera::PointerMove({100.0f, 130.0f});
+    EXPECT_NEAR(stick->Position().x, 0.0f, 1e-5f);
+    EXPECT_NEAR(stick->Position().y, 1.0f, 1e-5f);
+    platform::UICamera::PointerUp({100.0f, 130.0f});
+    EXPECT_FALSE(stick->IsPressed());
+    EXPECT_EQ(stick->Position(), Vector2::Zero());
+    platform::UICamera::ResetPointers();
 }
 
 }  // namespace
