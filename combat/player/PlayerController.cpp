@@ -1,5 +1,6 @@
 #include "combat/player/PlayerController.h"
 
+#include "combat/player/AlternativeCharacter.h"
 #include "combat/player/PlayerAnimator.h"
 #include "combat/player/PlayerCharacter.h"
 #include "combat/player/PlayerParts.h"
@@ -57,7 +58,10 @@ void PlayerController::Awake() {
 }
 
 void PlayerController::Start() {
-    StartCoroutine(SkinBonusProcess());
+    // The skin's bonus belongs to the player's own body, not to the mech standing in for it.
+    if (dynamic_cast<AlternativeCharacter*>(playerCharacter.Get()) == nullptr) {
+        StartCoroutine(SkinBonusProcess());
+    }
 }
 
 PlayerAnimator* PlayerController::Driver() {

@@ -27,8 +27,7 @@ void PlayerParts::Awake() {
 }
 
 void PlayerParts::Start() {
-    CharacterParts::Start();
-    SearchParts();
+    CharacterParts::Start();  // its Reset is ours: the renderers and the bones
     OffShadowReceive::Off(&GetGameObject());
 }
 
