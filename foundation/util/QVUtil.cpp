@@ -13,6 +13,12 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/Settings.h"
 #include "platform/text/TextFormat.h"
+#include "platform/ui/TweenAlpha.h"
+#include "platform/ui/TweenColor.h"
+#include "platform/ui/TweenPosition.h"
+#include "platform/ui/TweenRotation.h"
+#include "platform/ui/TweenScale.h"
+#include "platform/ui/UIAnchor.h"
 
 #include <utf8proc.h>
 
@@ -436,6 +442,42 @@ void QVUtil::GetAllChildsChangeLayerAllChild(const platform::GameObject& object,
         return;
     }
     ChangeLayerAllChild(layer, object);
+}
+
+template <typename Each>
+void QVUtil::ForEachTween(const platform::GameObject& object, const Each& each) {
+    platform::Tweener* const tweens[] = {
+        object.GetComponent<platform::TweenAlpha>(), object.GetComponent<platform::TweenScale>(),
+        object.GetComponent<platform::TweenRotation>(), object.GetComponent<platform::TweenColor>(),
+        object.GetComponent<platform::TweenPosition>()};
+    for (platform::Tweener* tween : tweens) {
+        if (tween != nullptr) {
+            each(*tween);
+        }
+    }
+}
+
+void QVUtil::ResetUiAnchors(platform::GameObject& object) {
+    platform::UIAnchor::ResetAll(object);
+}
+
+void QVUtil::ResetTweener(platform::GameObject& object, float delay) {
+    ForEachTween(object, [delay](platform::Tweener& tween) {
+        if (delay != 0.0f) {
+            tween.delay = delay;
+        }
+        tween.SetEnabled(true);
+        tween.ResetToBeginning();
+        tween.PlayForward();
+    });
+}
+
+void QVUtil::ResetReverseTweener(platform::GameObject& object) {
+    ForEachTween(object, [](platform::Tweener& tween) {
+        tween.SetEnabled(true);
+        tween.ResetToBeginning();
+        tween.PlayReverse();
+    });
 }
 
 platform::Routine QVUtil::WaitForAnimation(platform::Ref<platform::Animation> animation) {

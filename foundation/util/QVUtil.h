@@ -108,6 +108,15 @@ public:
     static void         ChangeLayerAllChild(int layer, const platform::GameObject& object);
     static void         GetAllChildsChangeLayerAllChild(const platform::GameObject& object, std::string_view layerName);
 
+    // UI. Every anchor under the object, inactive ones included, is switched on so that it
+    // places its widget against the current screen on its next update.
+    static void         ResetUiAnchors(platform::GameObject& object);
+    // The object's alpha, scale, rotation, colour and position tweens, in that order: a delay
+    // that is not 0 replaces theirs; each is switched on, reset and played forward.
+    static void         ResetTweener(platform::GameObject& object, float delay = 0.0f);
+    // The same tweens switched on, reset and played in reverse.
+    static void         ResetReverseTweener(platform::GameObject& object);
+
     // Routines over the legacy clip player.
     static platform::Routine WaitForAnimation(platform::Ref<platform::Animation> animation);
     static platform::Routine AutoPlayAtEndAnimation(platform::Ref<platform::GameObject> object, std::string first,
@@ -133,6 +142,8 @@ public:
                                                                   const CryptoProvider& cipher);
 
 private:
+    template <typename Each>
+    static void         ForEachTween(const platform::GameObject& object, const Each& each);
     template <typename Visit>
     static void         VisitDescendants(const platform::GameObject& object, const Visit& visit);
 };

@@ -5,6 +5,7 @@
 #include "platform/nav/RegisterNavComponents.h"
 #include "platform/physics/RegisterPhysicsComponents.h"
 #include "platform/render/RegisterRenderComponents.h"
+#include "platform/ui/RegisterUiComponents.h"
 
 namespace platform {
 
@@ -14,6 +15,7 @@ void RegisterPlatformComponents() {
     RegisterAudioComponents();
     RegisterNavComponents();
     RegisterPhysicsComponents();
+    RegisterUiComponents();
 }
 
 }  // namespace platform

@@ -1,27 +1,18 @@
 #include "platform/sdk/Process.h"
 
 #include "platform/sdk/LocalProcess.h"
+#include "platform/sdk/ServiceSlot.h"
 
 namespace platform {
-namespace {
 
-std::unique_ptr<Process>& Slot() {
-    static std::unique_ptr<Process> current;
-    return current;
-}
-
-}  // namespace
+using ProcessSlot = ServiceSlot<Process, LocalProcess>;
 
 Process& Process::Current() {
-    std::unique_ptr<Process>& current = Slot();
-    if (!current) {
-        current = std::make_unique<LocalProcess>();
-    }
-    return *current;
+    return ProcessSlot::Current();
 }
 
 void Process::Install(std::unique_ptr<Process> process) {
-    Slot() = std::move(process);
+    ProcessSlot::Install(std::move(process));
 }
 
 }  // namespace platform

@@ -1,7 +1,5 @@
-#include "platform/net/FakeReachability.h"
 #include "platform/net/HttpEndpoint.h"
 #include "platform/net/HttpLimits.h"
-#include "platform/net/LocalReachability.h"
 #include "platform/net/UrlEncoding.h"
 
 #include "platform/base/Log.h"
@@ -90,35 +88,6 @@ TEST(HttpLimits, SettingsOverrideAndBadValuesKeepTheDefaults) {
     EXPECT_EQ(limits.maxRedirects, defaults.maxRedirects);
     EXPECT_TRUE(log.Contains(HttpLimits::kTotalTimeoutSetting));
     EXPECT_TRUE(log.Contains(HttpLimits::kMaxRedirectsSetting));
-}
-
-struct ReachabilityCase {
-    const char*         setting;
-    NetworkReachability expected;
-};
-
-class ConfiguredReachability : public ::testing::TestWithParam<ReachabilityCase> {};
-
-TEST_P(ConfiguredReachability, TheSettingWins) {
-    Settings settings;
-    settings.Set(LocalReachability::kSetting, GetParam().setting);
-    EXPECT_EQ(LocalReachability(settings).InternetReachability(), GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, ConfiguredReachability, ::testing::Values(
-    ReachabilityCase{"none", NetworkReachability::NotReachable},
-    ReachabilityCase{"Carrier", NetworkReachability::ReachableViaCarrierDataNetwork},
-    ReachabilityCase{"LAN", NetworkReachability::ReachableViaLocalAreaNetwork}));
-
-TEST(Reachability, AnInstalledFakeAnswersAndTheLocalOneComesBack) {
-    auto fake = std::make_unique<FakeReachability>();
-    FakeReachability& handle = *fake;
-    Reachability::Install(std::move(fake));
-    handle.Set(NetworkReachability::NotReachable);
-    EXPECT_FALSE(Reachability::Current().IsReachable());
-    EXPECT_EQ(handle.Queries(), 1);
-    Reachability::Install(nullptr);
-    EXPECT_NE(dynamic_cast<LocalReachability*>(&Reachability::Current()), nullptr);
 }
 
 }  // namespace

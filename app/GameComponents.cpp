@@ -1,0 +1,15 @@
+#include "app/GameComponents.h"
+
+#include "combat/CombatComponents.h"
+#include "foundation/ui/RegisterFoundationUiComponents.h"
+#include "platform/registry/RegisterPlatformComponents.h"
+
+namespace game {
+
+void RegisterGameComponents() {
+    platform::RegisterPlatformComponents();
+    RegisterFoundationUiComponents();
+    RegisterCombatComponents();
+}
+
+}  // namespace game
