@@ -4,7 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/desktop/DesktopFrontEnd.h"
 #include "platform/registry/EngineServices.h"
-#include "platform/registry/RegisterPlatformComponents.h"
+#include "app/GameComponents.h"
 #include "platform/time/Clock.h"
 
 #include <fmt/format.h>
@@ -27,7 +27,7 @@ std::optional<int> RunDesktop(const DesktopRunOptions& options) {
     }
     // The front end brought input, SDL sound and drawing; the rest as the headless run has it.
     platform::EngineServices::AddStandardSystems(engine);
-    platform::RegisterPlatformComponents();
+    RegisterGameComponents();
     RegisterGameScenes(engine.Scenes());
     engine.LoadSceneImmediate(static_cast<int>(BuildIndex::Consent));
     int frames = frontEnd->Run(options.seconds);
@@ -35,6 +35,8 @@ std::optional<int> RunDesktop(const DesktopRunOptions& options) {
         frontEnd->CaptureFrame().SavePng(options.screenshot);
         ++frames;
     }
+    // Closing the window is quitting: the game saves on this.
+    engine.SendApplicationQuit();
     return frames;
 }
 
