@@ -144,7 +144,6 @@ struct UiDrawList::NodeState {
     Rect                clip;
     int                 cameraDepth = 0;
     int                 panelDepth = 0;
-    int                 panelOrder = -1;
 };
 
 UiDrawList::UiDrawList() = default;
@@ -158,7 +157,6 @@ void UiDrawList::Clear() {
     modelViewports.clear();
     modelCount = 0;
     order = 0;
-    panelOrder = 0;
 }
 
 void UiDrawList::Build(UiImageSource& images, ModelTable& models, int screenWidth, int screenHeight) {
@@ -180,8 +178,8 @@ void UiDrawList::Build(UiImageSource& images, ModelTable& models, int screenWidt
         }
     }
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        return std::make_tuple(a.cameraDepth, a.panelDepth, a.panelOrder, a.widget->depth, a.order) <
-               std::make_tuple(b.cameraDepth, b.panelDepth, b.panelOrder, b.widget->depth, b.order);
+        return std::make_tuple(a.cameraDepth, a.panelDepth, a.widget->depth, a.order) <
+               std::make_tuple(b.cameraDepth, b.panelDepth, b.widget->depth, b.order);
     });
     for (Entry& entry : entries) {
         const Transform& placement = entry.widget->GetTransform();
@@ -201,7 +199,7 @@ void UiDrawList::Collect(const Transform& node, NodeState state) {
         return;
     }
     if (const UIRoot* root = object.GetComponent<UIRoot>(); root != nullptr && root->Enabled()) {
-        state = NodeState{root, 1.0f, screen, CameraDepthOf(object), 0, -1};
+        state = NodeState{root, 1.0f, screen, CameraDepthOf(object), 0};
     }
     if (state.root != nullptr) {
         // The same product as Widget::FinalAlpha, gathered on the way down.
@@ -211,7 +209,6 @@ void UiDrawList::Collect(const Transform& node, NodeState state) {
         if (const Panel* panel = object.GetComponent<Panel>()) {
             state.alpha *= panel->alpha;
             state.panelDepth = panel->depth;
-            state.panelOrder = panelOrder++;
             if (panel->Clips()) {
                 state.clip = Intersect(state.clip, OnScreen(node, panel->LocalClipRect(), *state.root));
             }
@@ -223,7 +220,7 @@ void UiDrawList::Collect(const Transform& node, NodeState state) {
         for (const std::unique_ptr<Component>& component : object.Components()) {
             if (const auto* widget = dynamic_cast<const Widget*>(component.get()); widget != nullptr && widget->Enabled()) {
                 entries.push_back(Entry{widget, state.root, state.alpha, state.clip, state.cameraDepth, state.panelDepth,
-                                        state.panelOrder, order++, {}, {}, {}});
+                                        order++, {}, {}, {}});
             }
         }
     }

@@ -49,7 +49,7 @@ struct UiDrawCommand {
 
 // What one frame draws of the UI, gathered from every UI tree of the loaded scenes without
 // touching GL: each visible widget in depth order (UI camera, then panel, then widget depth,
-// then hierarchy order), with its final alpha, cut to the clipping panels above it, placed on
+// then hierarchy order: the order the touch routing finds the topmost by), with its final alpha, cut to the clipping panels above it, placed on
 // the screen by its root's scale. Sprites become generated shapes (sliced, filled, with icons),
 // labels coloured runs of text, model mounts views of their meshes. Buffers are kept between
 // frames so a steady frame allocates little.
@@ -80,7 +80,6 @@ private:
         Rect            clip;                   // pixels
         int             cameraDepth = 0;
         int             panelDepth = 0;
-        int             panelOrder = -1;
         int             order = 0;
         // Its local units on the screen: origin + ex * x + ey * y.
         Vector2         origin;
@@ -134,7 +133,6 @@ private:
     std::unordered_map<const Label*, LabelLines> labelLines;
     Rect                screen;
     int                 order = 0;
-    int                 panelOrder = 0;
     int                 frame = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/desktop/UiDrawList.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/BoxCollider2D.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
@@ -137,6 +138,24 @@ TEST_F(UiDrawListTest, WidgetsAreDrawnByCameraThenPanelThenWidgetDepthAndHiddenO
 
     Build();
     EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"no panel", "back low", "back high", "front low", "overlay"}));
+}
+
+TEST_F(UiDrawListTest, WhatIsDrawnOnTopIsWhatATouchFinds) {
+    // Two panels of one depth, overlapping widgets: the widgets' depths decide, for the eye and
+    // for the finger alike.
+    for (const auto& [panelName, widgetDepth] : {std::pair<const char*, int>{"A", 5}, {"B", 1}, {"C", 5}}) {
+        GameObject& panel = engine.ActiveScene().CreateObject(panelName, &root->GetTransform());
+        panel.AddComponent<Panel>().depth = 2;
+        MakeSprite(std::string(panelName) + " button", "White", 0, 0, 100, 100, widgetDepth, &panel.GetTransform())
+            .GetGameObject()
+            .AddComponent<BoxCollider2D>();
+    }
+    Build();
+    ASSERT_EQ(list.DrawnWidgets().size(), 3u);
+    const GameObject* top = UICamera::Raycast(Vector2(640, 360));
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top, &list.DrawnWidgets().back()->GetGameObject());
+    EXPECT_EQ(top->Name(), "C button") << "equal depths: the later one";
 }
 
 TEST_F(UiDrawListTest, ColourCarriesTheAlphaOfEveryWidgetAndPanelAbove) {
