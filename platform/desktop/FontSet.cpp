@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <set>
 #include <unordered_map>
 #include <utility>
 
@@ -70,6 +71,7 @@ struct FontSet::Impl {
     std::vector<FontFace> faces;
     std::vector<TTF_Font*> probes;                  // one small font per face, for coverage
     std::map<std::pair<int, int>, TTF_Font*> fonts; // (face, pixel size)
+    std::set<std::pair<int, int>> unopenable;
     std::unordered_map<char32_t, int> faceOf;
     std::unordered_map<std::uint64_t, float> advances;  // single characters, the common measure
     std::vector<Segment> segments;                  // reused
@@ -100,11 +102,13 @@ TTF_Font* FontSet::Impl::Open(int face, int pixelSize) {
         return found->second;
     }
     const FontFace& spec = faces[static_cast<std::size_t>(face)];
-    TTF_Font* font = TTF_OpenFontIndex(spec.file.c_str(), size, spec.index);
+    TTF_Font* font = unopenable.contains(key) ? nullptr : TTF_OpenFontIndex(spec.file.c_str(), size, spec.index);
     if (font == nullptr) {
-        Log::Errorf("Font '{}' could not be opened at {} px: {}", spec.file, size, TTF_GetError());
-        font = face == 0 ? nullptr : Open(0, size);
-        return font;
+        // Logged once; the main face stands in.
+        if (unopenable.insert(key).second) {
+            Log::Errorf("Font '{}' could not be opened at {} px: {}", spec.file, size, TTF_GetError());
+        }
+        return face == 0 ? nullptr : Open(0, size);
     }
     if (!spec.script.empty()) {
         TTF_SetFontScriptName(font, spec.script.c_str());
