@@ -101,17 +101,17 @@ TTF_Font* FontSet::Impl::Open(int face, int pixelSize) {
     if (const auto found = fonts.find(key); found != fonts.end()) {
         return found->second;
     }
-    const FontFace& spec = faces[static_cast<std::size_t>(face)];
-    TTF_Font* font = unopenable.contains(key) ? nullptr : TTF_OpenFontIndex(spec.file.c_str(), size, spec.index);
+    const FontFace& chosen = faces[static_cast<std::size_t>(face)];
+    TTF_Font* font = unopenable.contains(key) ? nullptr : TTF_OpenFontIndex(chosen.file.c_str(), size, chosen.index);
     if (font == nullptr) {
         // Logged once; the main face stands in.
         if (unopenable.insert(key).second) {
-            Log::Errorf("Font '{}' could not be opened at {} px: {}", spec.file, size, TTF_GetError());
+            Log::Errorf("Font '{}' could not be opened at {} px: {}", chosen.file, size, TTF_GetError());
         }
         return face == 0 ? nullptr : Open(0, size);
     }
-    if (!spec.script.empty()) {
-        TTF_SetFontScriptName(font, spec.script.c_str());
+    if (!chosen.script.empty()) {
+        TTF_SetFontScriptName(font, chosen.script.c_str());
     }
     fonts.emplace(key, font);
     return font;
