@@ -25,11 +25,7 @@ int ChildOf(const btCollisionWorld::LocalShapeInfo* info) {
     return info != nullptr ? info->m_triangleIndex : -1;
 }
 
-struct RawHit {
-    int                 slot = -1;
-    float               fraction = 1.0f;
-    btVector3           normal;
-};
+using RawHit = BulletScene::RawHit;
 
 // Shared pre-filter of every query: objects of one collider are decided whole; a body's
 // colliders are decided one by one as they are struck.
@@ -44,10 +40,11 @@ public:
                             }
                             return info.collider < 0 || scene.QueryAccepts(info.collider, mask, includeTriggers);
                         }
-    int                 Accept(const btCollisionObject* object, int child, int knownSlot = -1) const {
-                            const int slot = knownSlot >= 0 ? knownSlot : scene.ResolveCollider(object, child);
-                            return slot >= 0 && scene.QueryAccepts(slot, mask, includeTriggers) ? slot : -1;
+    int                 Accept(const btCollisionObject* object, int child) const {
+                            const int slot = scene.ResolveCollider(object, child);
+                            return slot >= 0 && AcceptsSlot(slot) ? slot : -1;
                         }
+    bool                AcceptsSlot(int slot) const { return scene.QueryAccepts(slot, mask, includeTriggers); }
 
 private:
     const BulletScene&  scene;
@@ -167,7 +164,8 @@ bool EnterCapsule(const LocalRay& ray, int axis, btScalar halfLength, btScalar r
 // The ray against one volume: analytic for the primitives, Bullet's tester for meshes.
 bool RayEntersVolume(const btCollisionShape& shape, const btTransform& placed, const btVector3& from,
                      const btVector3& to, btScalar& fraction, btVector3& normal) {
-    const LocalRay local{placed.invXform(from), placed.invXform(to) - placed.invXform(from)};
+    // v * basis is the basis' transpose applied to v: into the volume's own space.
+    const LocalRay local{(from - placed.getOrigin()) * placed.getBasis(), (to - from) * placed.getBasis()};
     btVector3 localNormal;
     bool struck = false;
     switch (shape.getShapeType()) {
@@ -207,49 +205,138 @@ bool RayEntersVolume(const btCollisionShape& shape, const btTransform& placed, c
     return struck;
 }
 
-// Walks the broadphase along the ray; with all == nullptr it keeps the nearest hit and
-// shortens the walk as it finds closer ones.
-class RayWalk final : public btBroadphaseRayCallback {
+// The ray as the tree walk tests it against boxes: per axis the reciprocal of the direction,
+// unless the ray runs parallel to that axis' slabs.
+struct TreeRay {
+    btVector3           from;
+    btVector3           inverse;
+    bool                parallel[3];
+
+    TreeRay(const btVector3& origin, const btVector3& direction) : from(origin) {
+        for (int axis = 0; axis < 3; ++axis) {
+            parallel[axis] = std::fabs(direction[axis]) < 1e-12f;
+            inverse[axis] = parallel[axis] ? 0.0f : 1.0f / direction[axis];
+        }
+    }
+
+    // Where the ray enters the box, clamped to 0 from inside; false when it misses it before limit.
+    bool                Enters(const btDbvtAabbMm& box, btScalar limit, btScalar& entry) const {
+                            btScalar near = 0.0f;
+                            btScalar far = limit;
+                            for (int axis = 0; axis < 3; ++axis) {
+                                const btScalar low = box.Mins()[axis] - from[axis];
+                                const btScalar high = box.Maxs()[axis] - from[axis];
+                                if (parallel[axis]) {
+                                    if (low > 0.0f || high < 0.0f) {
+                                        return false;
+                                    }
+                                    continue;
+                                }
+                                btScalar first = low * inverse[axis];
+                                btScalar second = high * inverse[axis];
+                                if (first > second) {
+                                    std::swap(first, second);
+                                }
+                                near = std::max(near, first);
+                                far = std::min(far, second);
+                                if (near > far) {
+                                    return false;
+                                }
+                            }
+                            entry = near;
+                            return true;
+                        }
+};
+
+// Walks both broadphase trees along the ray, the nearer child of each node first. A node whose
+// box the ray enters beyond limit is skipped; visit may lower limit as it finds hits, so a ray
+// that strikes something near stops looking far away.
+template <typename Visit>
+void WalkRay(const btDbvtBroadphase& broadphase, const TreeRay& ray, btScalar& limit,
+             std::vector<BulletScene::RayStep>& stack, Visit&& visit) {
+    for (const btDbvt& tree : broadphase.m_sets) {
+        btScalar entry = 0.0f;
+        if (tree.m_root == nullptr || !ray.Enters(tree.m_root->volume, limit, entry)) {
+            continue;
+        }
+        stack.clear();
+        stack.push_back({tree.m_root, entry});
+        while (!stack.empty()) {
+            const BulletScene::RayStep step = stack.back();
+            stack.pop_back();
+            if (step.entry > limit) {
+                continue;
+            }
+            const btDbvtNode* node = step.node;
+            if (node->isleaf()) {
+                visit(*static_cast<const btBroadphaseProxy*>(node->data));
+                continue;
+            }
+            btScalar entries[2];
+            const bool struck[2] = {ray.Enters(node->childs[0]->volume, limit, entries[0]),
+                                    ray.Enters(node->childs[1]->volume, limit, entries[1])};
+            const int nearer = struck[0] && struck[1] ? (entries[1] < entries[0] ? 1 : 0) : (struck[0] ? 0 : 1);
+            const int farther = 1 - nearer;
+            if (struck[farther]) {
+                stack.push_back({node->childs[farther], entries[farther]});
+            }
+            if (struck[nearer]) {
+                stack.push_back({node->childs[nearer], entries[nearer]});
+            }
+        }
+    }
+}
+
+// Tests the volumes along a ray that the query accepts: with all == nullptr it keeps the nearest
+// hit (ties to the older collider) and shortens the walk to it.
+class RayWalk {
 public:
     RayWalk(const BulletScene& scene, const QueryFilter& filter, const btVector3& from, const btVector3& to,
-            std::vector<RawHit>* all)
-        : scene(scene), filter(filter), from(from), to(to), length((to - from).length()), all(all) {
-        const btVector3 direction = (to - from) / length;
-        for (int axis = 0; axis < 3; ++axis) {
-            m_rayDirectionInverse[axis] = direction[axis] == 0.0f ? BT_LARGE_FLOAT : 1.0f / direction[axis];
-            m_signs[axis] = m_rayDirectionInverse[axis] < 0.0f;
-        }
-        m_lambda_max = length;
-    }
-    bool process(const btBroadphaseProxy* proxy) override {
-        if (!filter.Wants(proxy)) {
-            return true;
-        }
-        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        scene.ForEachVolume(*object, [this, object](int slot, const btCollisionShape& shape, const btTransform& placed) {
-            btScalar fraction = 1.0f;
-            btVector3 normal;
-            if (!RayEntersVolume(shape, placed, from, to, fraction, normal) || filter.Accept(object, -1, slot) < 0) {
-                return;
-            }
-            if (all != nullptr) {
-                all->push_back(RawHit{slot, static_cast<float>(fraction), normal});
-            } else if (fraction < best.fraction) {
-                best = RawHit{slot, static_cast<float>(fraction), normal};
-                m_lambda_max = fraction * length;
-            }
-        });
-        return true;
-    }
+            btScalar length, std::vector<RawHit>* all)
+        : scene(scene), filter(filter), from(from), to(to), length(length), limit(length), all(all) {}
+
+    void                Run(std::vector<BulletScene::RayStep>& stack) {
+                            const TreeRay ray(from, (to - from) / length);
+                            WalkRay(scene.Broadphase(), ray, limit, stack,
+                                    [this](const btBroadphaseProxy& proxy) { Visit(proxy); });
+                        }
 
     RawHit              best;
 
 private:
+    void                Visit(const btBroadphaseProxy& proxy) {
+                            if (!filter.Wants(&proxy)) {
+                                return;
+                            }
+                            const auto& object = *static_cast<const btCollisionObject*>(proxy.m_clientObject);
+                            scene.ForEachVolume(
+                                object, [this](int slot) { return filter.AcceptsSlot(slot); },
+                                [this](int slot, const btCollisionShape& shape, const btTransform& placed) {
+                                    Test(slot, shape, placed);
+                                });
+                        }
+    void                Test(int slot, const btCollisionShape& shape, const btTransform& placed) {
+                            btScalar fraction = 1.0f;
+                            btVector3 normal;
+                            if (!RayEntersVolume(shape, placed, from, to, fraction, normal)) {
+                                return;
+                            }
+                            const RawHit hit{slot, static_cast<float>(fraction), normal};
+                            if (all != nullptr) {
+                                all->push_back(hit);
+                            } else if (best.slot < 0 || hit.fraction < best.fraction ||
+                                       (hit.fraction == best.fraction && scene.OlderCollider(slot, best.slot))) {
+                                best = hit;
+                                limit = fraction * length;
+                            }
+                        }
+
     const BulletScene&  scene;
     const QueryFilter&  filter;
     btVector3           from;
     btVector3           to;
     btScalar            length;
+    btScalar            limit;
     std::vector<RawHit>* all;
 };
 
@@ -351,8 +438,8 @@ bool BulletScene::Raycast(const Vector3& origin, const Vector3& direction, float
         return false;
     }
     const QueryFilter filter(*this, mask, includeTriggers);
-    RayWalk walk(*this, filter, from, to, nullptr);
-    broadphase->rayTest(from, to, walk);
+    RayWalk walk(*this, filter, from, to, length, nullptr);
+    walk.Run(rayStack);
     if (walk.best.slot < 0) {
         return false;
     }
@@ -370,10 +457,11 @@ void BulletScene::RaycastAll(const Vector3& origin, const Vector3& direction, fl
     if (!RayEnds(origin, direction, maxDistance, from, to, length)) {
         return;
     }
-    std::vector<RawHit> raw;
+    std::vector<RawHit>& raw = rayHits;
+    raw.clear();
     const QueryFilter filter(*this, mask, includeTriggers);
-    RayWalk walk(*this, filter, from, to, &raw);
-    broadphase->rayTest(from, to, walk);
+    RayWalk walk(*this, filter, from, to, length, &raw);
+    walk.Run(rayStack);
     // One hit per collider (a mesh can be struck on several triangles), nearest first; ties
     // in registration order.
     std::sort(raw.begin(), raw.end(), [](const RawHit& a, const RawHit& b) {
