@@ -81,6 +81,9 @@ struct NavigationWorld::Impl {
     }
 
     NavMeshData::Impl&  Mesh() const { return data->Internals(); }
+    // The mesh point nearest target; a crowd chasing one target asks for the same point once per
+    // agent, so the last answer is kept.
+    dtPolyRef           LocateTarget(const Vector3& target, Vector3& nearest);
     void                CreateCrowd();
     dtCrowdAgentParams  ParamsFor(const NavMeshAgent& agent) const;
     float               SpeedCap(const NavMeshAgent& agent, const dtCrowdAgent& crowdAgent) const;
@@ -98,6 +101,13 @@ struct NavigationWorld::Impl {
     std::vector<NavMeshAgent*> bySlot;             // crowd slot -> agent
     GeometryCollector   collector;
     dtQueryFilter       filter = FilterForAreaMask(NavArea::kAllAreas);
+    struct LocatedTarget {
+        bool            valid = false;             // cleared whenever the mesh changes
+        Vector3         target;
+        Vector3         nearest;
+        dtPolyRef       ref = 0;
+    };
+    LocatedTarget       lastTarget;
     mutable std::vector<float> cornerVerts = std::vector<float>(kMaxCorners * 3);
     mutable std::vector<unsigned char> cornerFlags = std::vector<unsigned char>(kMaxCorners);
     mutable std::vector<dtPolyRef> cornerPolys = std::vector<dtPolyRef>(kMaxCorners);
@@ -136,6 +146,17 @@ dtCrowdAgentParams NavigationWorld::Impl::ParamsFor(const NavMeshAgent& agent) c
     }
     params.queryFilterType = 0;
     return params;
+}
+
+dtPolyRef NavigationWorld::Impl::LocateTarget(const Vector3& target, Vector3& nearest) {
+    // Exact comparison: a query is a pure function of the point on an unchanging mesh.
+    if (!lastTarget.valid || !(lastTarget.target == target)) {
+        lastTarget.ref = Mesh().Locate(target, NavMeshData::kSnapDistance, filter, lastTarget.nearest);
+        lastTarget.valid = true;
+        lastTarget.target = target;
+    }
+    nearest = lastTarget.nearest;
+    return lastTarget.ref;
 }
 
 float NavigationWorld::Impl::DistanceThroughCorners(const dtCrowdAgent& crowdAgent) const {
@@ -276,6 +297,7 @@ void NavigationWorld::SetNavMeshData(std::shared_ptr<const NavMeshData> data) {
         impl->Unplace(*agent);
     }
     impl->crowd.reset();
+    impl->lastTarget.valid = false;
     impl->data = std::move(data);
     if (!impl->data) {
         return;
@@ -404,7 +426,7 @@ bool NavigationWorld::SetAgentDestination(NavMeshAgent& agent, const Vector3& ta
         return false;
     }
     Vector3 nearest;
-    const dtPolyRef ref = impl->Mesh().Locate(target, NavMeshData::kSnapDistance, impl->filter, nearest);
+    const dtPolyRef ref = impl->LocateTarget(target, nearest);
     if (ref == 0) {
         return false;
     }
