@@ -85,6 +85,25 @@ TEST_F(NavigationWorldStageTest, NewMeshReplacesAgentsAndKeepsTheirDestinations)
     EXPECT_LT(Vector3::Distance(agent.GetTransform().Position(), kNorth), 0.15f);
 }
 
+TEST_F(NavigationWorldStageTest, DestinationIsSnappedOntoTheCurrentMesh) {
+    // A target inside the wall snaps to the wall's side; on a mesh without the wall it is kept.
+    const Vector3 inWall{0.0f, 0.0f, 0.0f};
+    NavMeshAgent& chaser = MakeAgent(kSouth);
+    NavMeshAgent& other = MakeAgent(kNorth);
+    ASSERT_TRUE(chaser.SetDestination(inWall));
+    ASSERT_TRUE(other.SetDestination(inWall));
+    EXPECT_GT(Vector3::Distance(chaser.Destination(), inWall), 0.5f);
+    EXPECT_EQ(other.Destination(), chaser.Destination());   // one target, one point for both
+    chaser.ResetPath();
+    other.ResetPath();
+
+    NavGeometry open;
+    open.AddBox({0.0f, -0.5f, 0.0f}, {20.0f, 1.0f, 20.0f});
+    world.SetNavMeshData(NavMeshBuilder::BuildNavMeshData(open));
+    ASSERT_TRUE(chaser.SetDestination(inWall));
+    EXPECT_LT(Vector3::Distance(chaser.Destination(), inWall), 0.1f);
+}
+
 TEST_F(NavigationWorldStageTest, DestroyedAgentsLeaveTheCrowd) {
     NavMeshAgent& first = MakeAgent(kSouth);
     MakeAgent(kNorth);
