@@ -10,9 +10,14 @@
 
 #include <algorithm>
 #include <cmath>
+#if defined(__SSE2__)
+#include <xmmintrin.h>
+#endif
 
 namespace platform {
 namespace {
+
+static_assert(sizeof(btScalar) == sizeof(float), "the ray walk's box test is written for single precision");
 
 // Rays longer than this are cut here: an "infinite" ray still needs an end point.
 constexpr float kLongestRay = 100000.0f;
@@ -205,47 +210,66 @@ bool RayEntersVolume(const btCollisionShape& shape, const btTransform& placed, c
     return struck;
 }
 
-// The ray as the tree walk tests it against boxes: per axis the reciprocal of the direction,
-// unless the ray runs parallel to that axis' slabs.
+// The ray as the tree walk tests it against boxes, with the reciprocal of its direction. An
+// axis the ray runs parallel to gets a huge finite reciprocal instead of an infinite one, so the
+// test needs no branch: a box beside the ray then starts beyond any limit, one around it spans
+// everything, and no 0 x infinity makes a NaN. Most of a query's time goes here, hence SSE.
 struct TreeRay {
-    btVector3           from;
-    btVector3           inverse;
-    bool                parallel[3];
-
-    TreeRay(const btVector3& origin, const btVector3& direction) : from(origin) {
+    TreeRay(const btVector3& origin, const btVector3& direction) {
+        btScalar inverse[4] = {0.0f, 0.0f, 0.0f, 0.0f};
         for (int axis = 0; axis < 3; ++axis) {
-            parallel[axis] = std::fabs(direction[axis]) < 1e-12f;
-            inverse[axis] = parallel[axis] ? 0.0f : 1.0f / direction[axis];
+            const btScalar step = direction[axis];
+            inverse[axis] = std::fabs(step) < 1e-12f ? std::copysign(btScalar(1e12f), step) : 1.0f / step;
         }
+#if defined(__SSE2__)
+        from = _mm_set_ps(0.0f, origin.z(), origin.y(), origin.x());
+        reciprocal = _mm_loadu_ps(inverse);
+#else
+        for (int axis = 0; axis < 3; ++axis) {
+            from[axis] = origin[axis];
+            reciprocal[axis] = inverse[axis];
+        }
+#endif
     }
 
     // Where the ray enters the box, clamped to 0 from inside; false when it misses it before limit.
     bool                Enters(const btDbvtAabbMm& box, btScalar limit, btScalar& entry) const {
+#if defined(__SSE2__)
+                            const __m128 low = _mm_mul_ps(_mm_sub_ps(_mm_loadu_ps(&box.Mins()[0]), from), reciprocal);
+                            const __m128 high = _mm_mul_ps(_mm_sub_ps(_mm_loadu_ps(&box.Maxs()[0]), from), reciprocal);
+                            const __m128 enters = _mm_min_ps(low, high);
+                            const __m128 leaves = _mm_max_ps(low, high);
+                            // Lanes x, y and z; w holds nothing.
+                            const __m128 y = _mm_shuffle_ps(enters, enters, _MM_SHUFFLE(1, 1, 1, 1));
+                            const __m128 last = _mm_max_ss(_mm_max_ss(enters, y),
+                                                           _mm_max_ss(_mm_movehl_ps(enters, enters), _mm_setzero_ps()));
+                            const __m128 leavesY = _mm_shuffle_ps(leaves, leaves, _MM_SHUFFLE(1, 1, 1, 1));
+                            const __m128 first = _mm_min_ss(_mm_min_ss(leaves, leavesY),
+                                                            _mm_min_ss(_mm_movehl_ps(leaves, leaves), _mm_set_ss(limit)));
+                            entry = _mm_cvtss_f32(last);
+                            return entry <= _mm_cvtss_f32(first);
+#else
                             btScalar near = 0.0f;
                             btScalar far = limit;
                             for (int axis = 0; axis < 3; ++axis) {
-                                const btScalar low = box.Mins()[axis] - from[axis];
-                                const btScalar high = box.Maxs()[axis] - from[axis];
-                                if (parallel[axis]) {
-                                    if (low > 0.0f || high < 0.0f) {
-                                        return false;
-                                    }
-                                    continue;
-                                }
-                                btScalar first = low * inverse[axis];
-                                btScalar second = high * inverse[axis];
-                                if (first > second) {
-                                    std::swap(first, second);
-                                }
-                                near = std::max(near, first);
-                                far = std::min(far, second);
-                                if (near > far) {
-                                    return false;
-                                }
+                                const btScalar low = (box.Mins()[axis] - from[axis]) * reciprocal[axis];
+                                const btScalar high = (box.Maxs()[axis] - from[axis]) * reciprocal[axis];
+                                near = std::max(near, std::min(low, high));
+                                far = std::min(far, std::max(low, high));
                             }
                             entry = near;
-                            return true;
+                            return near <= far;
+#endif
                         }
+
+private:
+#if defined(__SSE2__)
+    __m128              from;
+    __m128              reciprocal;
+#else
+    btScalar            from[3];
+    btScalar            reciprocal[3];
+#endif
 };
 
 // Walks both broadphase trees along the ray, the nearer child of each node first. A node whose
