@@ -78,6 +78,7 @@ struct NavigationWorld::Impl {
     explicit Impl(Settings worldSettings) : settings(worldSettings) {
         settings.maxAgents = std::max(settings.maxAgents, 1);
         settings.maxAgentRadius = std::max(settings.maxAgentRadius, 0.1f);
+        settings.largeCrowdAgents = std::max(settings.largeCrowdAgents, 0);
     }
 
     NavMeshData::Impl&  Mesh() const { return data->Internals(); }
@@ -86,6 +87,7 @@ struct NavigationWorld::Impl {
     dtPolyRef           LocateTarget(const Vector3& target, Vector3& nearest);
     void                CreateCrowd();
     dtCrowdAgentParams  ParamsFor(const NavMeshAgent& agent) const;
+    ObstacleAvoidanceType AvoidanceFor(const NavMeshAgent& agent) const;
     float               SpeedCap(const NavMeshAgent& agent, const dtCrowdAgent& crowdAgent) const;
     float               DistanceThroughCorners(const dtCrowdAgent& crowdAgent) const;
     bool                Place(NavMeshAgent& agent, const Vector3& feet);
@@ -99,6 +101,7 @@ struct NavigationWorld::Impl {
     std::unique_ptr<dtCrowd, CrowdDeleter> crowd;
     std::vector<NavMeshAgent*> agents;             // enabled agents, placed or not
     std::vector<NavMeshAgent*> bySlot;             // crowd slot -> agent
+    int                 crowdSize = 0;             // agents in the crowd at the start of the step
     GeometryCollector   collector;
     dtQueryFilter       filter = FilterForAreaMask(NavArea::kAllAreas);
     struct LocatedTarget {
@@ -140,9 +143,10 @@ dtCrowdAgentParams NavigationWorld::Impl::ParamsFor(const NavMeshAgent& agent) c
     params.collisionQueryRange = params.radius * kCollisionRangeRadii;
     params.pathOptimizationRange = params.radius * kPathOptimizationRadii;
     params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
-    if (agent.obstacleAvoidanceType != ObstacleAvoidanceType::NoObstacleAvoidance) {
+    const ObstacleAvoidanceType avoidance = AvoidanceFor(agent);
+    if (avoidance != ObstacleAvoidanceType::NoObstacleAvoidance) {
         params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
-        params.obstacleAvoidanceType = static_cast<unsigned char>(static_cast<int>(agent.obstacleAvoidanceType) - 1);
+        params.obstacleAvoidanceType = static_cast<unsigned char>(static_cast<int>(avoidance) - 1);
     }
     params.queryFilterType = 0;
     return params;
@@ -157,6 +161,13 @@ dtPolyRef NavigationWorld::Impl::LocateTarget(const Vector3& target, Vector3& ne
     }
     nearest = lastTarget.nearest;
     return lastTarget.ref;
+}
+
+ObstacleAvoidanceType NavigationWorld::Impl::AvoidanceFor(const NavMeshAgent& agent) const {
+    if (crowdSize > settings.largeCrowdAgents && agent.obstacleAvoidanceType > settings.largeCrowdAvoidance) {
+        return settings.largeCrowdAvoidance;
+    }
+    return agent.obstacleAvoidanceType;
 }
 
 float NavigationWorld::Impl::DistanceThroughCorners(const dtCrowdAgent& crowdAgent) const {
@@ -378,6 +389,8 @@ void NavigationWorld::FixedStep(float fixedDeltaTime) {
             impl->FollowExternalMove(*agent);
         }
     }
+    impl->crowdSize = static_cast<int>(std::count_if(impl->bySlot.begin(), impl->bySlot.end(),
+                                                     [](const NavMeshAgent* agent) { return agent != nullptr; }));
     for (std::size_t slot = 0; slot < impl->bySlot.size(); ++slot) {
         if (NavMeshAgent* agent = impl->bySlot[slot]) {
             const int index = static_cast<int>(slot);
