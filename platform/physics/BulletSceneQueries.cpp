@@ -283,30 +283,33 @@ void WalkRay(const btDbvtBroadphase& broadphase, const TreeRay& ray, btScalar& l
         if (tree.m_root == nullptr || !ray.Enters(tree.m_root->volume, limit, entry)) {
             continue;
         }
+        // Goes down the nearer child at once and leaves the farther one for later.
         stack.clear();
-        stack.push_back({tree.m_root, entry});
-        while (!stack.empty()) {
-            const BulletScene::RayStep step = stack.back();
-            stack.pop_back();
-            if (step.entry > limit) {
-                continue;
-            }
-            const btDbvtNode* node = step.node;
+        const btDbvtNode* node = tree.m_root;
+        while (node != nullptr) {
+            const btDbvtNode* next = nullptr;
             if (node->isleaf()) {
                 visit(*static_cast<const btBroadphaseProxy*>(node->data));
-                continue;
+            } else {
+                btScalar entries[2];
+                const bool struck[2] = {ray.Enters(node->childs[0]->volume, limit, entries[0]),
+                                        ray.Enters(node->childs[1]->volume, limit, entries[1])};
+                if (struck[0] && struck[1]) {
+                    const int nearer = entries[1] < entries[0] ? 1 : 0;
+                    stack.push_back({node->childs[1 - nearer], entries[1 - nearer]});
+                    next = node->childs[nearer];
+                } else if (struck[0] || struck[1]) {
+                    next = node->childs[struck[0] ? 0 : 1];
+                }
             }
-            btScalar entries[2];
-            const bool struck[2] = {ray.Enters(node->childs[0]->volume, limit, entries[0]),
-                                    ray.Enters(node->childs[1]->volume, limit, entries[1])};
-            const int nearer = struck[0] && struck[1] ? (entries[1] < entries[0] ? 1 : 0) : (struck[0] ? 0 : 1);
-            const int farther = 1 - nearer;
-            if (struck[farther]) {
-                stack.push_back({node->childs[farther], entries[farther]});
+            while (next == nullptr && !stack.empty()) {
+                const BulletScene::RayStep waiting = stack.back();
+                stack.pop_back();
+                if (waiting.entry <= limit) {
+                    next = waiting.node;
+                }
             }
-            if (struck[nearer]) {
-                stack.push_back({node->childs[nearer], entries[nearer]});
-            }
+            node = next;
         }
     }
 }
