@@ -246,9 +246,10 @@ private:
         btTransform     from;                          // where the trigger was before this move
     };
     std::vector<TriggerSweep> triggerSweeps;
-    // Scratch of the ray queries, kept so a warm query allocates nothing.
+    // Scratch of the queries, kept so a warm query allocates nothing of ours.
     mutable std::vector<RayStep> rayStack;
     mutable std::vector<RawHit> rayHits;
+    mutable std::vector<int> overlapSlots;
 };
 
 template <typename Wanted, typename Visit>

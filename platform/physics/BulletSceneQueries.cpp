@@ -424,7 +424,9 @@ private:
 bool RayEnds(const Vector3& origin, const Vector3& direction, float maxDistance, btVector3& from, btVector3& to,
              float& length) {
     const Vector3 unit = direction.Normalized();
-    if (unit.SqrMagnitude() == 0.0f || !(maxDistance > 0.0f)) {
+    // A NaN or infinite ray would pass every box test of the walk.
+    const auto finite = [](const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); };
+    if (!finite(origin) || !finite(unit) || unit.SqrMagnitude() == 0.0f || !(maxDistance > 0.0f)) {
         return false;
     }
     length = std::min(maxDistance, kLongestRay);
@@ -537,7 +539,8 @@ void BulletScene::OverlapSphere(const Vector3& center, float radius, LayerMask m
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBullet(center)));
-    std::vector<int> slots;
+    std::vector<int>& slots = overlapSlots;
+    slots.clear();
     const QueryFilter filter(*this, mask, includeTriggers);
     OverlapCollector collector(filter, probe, slots);
     world->contactTest(&probe, collector);

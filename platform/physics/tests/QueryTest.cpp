@@ -3,6 +3,7 @@
 #include "platform/base/Random.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace platform {
 namespace {
@@ -237,6 +238,13 @@ TEST_F(QueryTest, BadQueryArgumentsFindNothing) {
     RaycastHit hit;
     EXPECT_FALSE(Physics::Raycast(Vector3::Zero(), Vector3::Zero(), 100.0f, Physics::kAllLayers, hit));
     EXPECT_FALSE(Physics::Raycast(Vector3::Zero(), Vector3::Right(), -1.0f, Physics::kAllLayers, hit));
+    Sphere("Ball", Vector3(0.0f, 0.0f, 3.0f), 0.5f);   // sphere tests are the ones a NaN slips through
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    EXPECT_FALSE(Physics::Raycast(Vector3(nan, 0.0f, 0.0f), Vector3::Right(), 100.0f, Physics::kAllLayers, hit));
+    EXPECT_FALSE(Physics::Raycast(Vector3(-infinity, 0.0f, 0.0f), Vector3::Right(), 100.0f, Physics::kAllLayers, hit));
+    EXPECT_FALSE(Physics::Raycast(Vector3::Zero(), Vector3(1.0f, nan, 0.0f), 100.0f, Physics::kAllLayers, hit));
+    EXPECT_TRUE(Physics::RaycastAll(Vector3(nan, nan, nan), Vector3::Right(), 100.0f).empty());
     EXPECT_TRUE(Physics::OverlapSphere(Vector3::Zero(), -1.0f).empty());
 }
 
