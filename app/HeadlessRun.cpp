@@ -3,6 +3,8 @@
 #include "app/GameScenes.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
+#include "platform/registry/EngineServices.h"
+#include "app/GameComponents.h"
 
 #include <fmt/format.h>
 
@@ -18,6 +20,8 @@ HeadlessSummary RunHeadless(const HeadlessOptions& options) {
     });
     {
         platform::Engine engine(platform::EngineSettings{.frameRate = options.frameRate, .seed = options.seed});
+        platform::EngineServices::AddStandardSystems(engine);
+        RegisterGameComponents();
         RegisterGameScenes(engine.Scenes());
         engine.LoadSceneImmediate(static_cast<int>(BuildIndex::Consent));
         summary.frames = engine.RunFor(options.seconds);
@@ -25,6 +29,7 @@ HeadlessSummary RunHeadless(const HeadlessOptions& options) {
         summary.scenesLoaded = engine.ScenesLoaded();
         summary.finalScene = engine.ActiveScene().Name();
         summary.objects = engine.ActiveScene().ObjectCount() + engine.PersistentScene().ObjectCount();
+        engine.SendApplicationQuit();
     }
     platform::Log::SetSink(std::move(previous));
     return summary;

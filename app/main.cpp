@@ -1,3 +1,4 @@
+#include "app/DesktopRun.h"
 #include "app/HeadlessRun.h"
 #include "platform/assets/Resources.h"
 
@@ -5,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +16,8 @@ struct CommandLine {
     bool                headless = false;
     std::string         dataDir;
     game::HeadlessOptions run;
+    std::optional<double> seconds;
+    std::string         screenshot;
     bool                valid = true;
 };
 
@@ -27,13 +31,18 @@ CommandLine ParseCommandLine(int argc, char** argv) {
         } else if (arg == "--data" && hasValue) {
             line.dataDir = argv[++index];
         } else if (arg == "--seconds" && hasValue) {
-            line.run.seconds = std::atof(argv[++index]);
+            line.seconds = std::atof(argv[++index]);
         } else if (arg == "--seed" && hasValue) {
             line.run.seed = static_cast<std::uint32_t>(std::strtoul(argv[++index], nullptr, 10));
+        } else if (arg == "--screenshot" && hasValue) {
+            line.screenshot = argv[++index];
         } else {
             fmt::print(stderr, "Unknown argument '{}'\n", arg);
             line.valid = false;
         }
+    }
+    if (line.seconds) {
+        line.run.seconds = *line.seconds;
     }
     return line;
 }
@@ -43,14 +52,19 @@ CommandLine ParseCommandLine(int argc, char** argv) {
 int main(int argc, char** argv) {
     const CommandLine line = ParseCommandLine(argc, argv);
     if (!line.valid) {
-        fmt::print(stderr, "Usage: game [--headless] [--data DIR] [--seconds N] [--seed N]\n");
+        fmt::print(stderr, "Usage: game [--headless] [--data DIR] [--seconds N] [--seed N] [--screenshot FILE]\n");
         return 2;
     }
     if (!line.dataDir.empty()) {
         platform::Resources::SetRoot(std::filesystem::path(line.dataDir) / "Resources");
     }
     if (!line.headless) {
-        fmt::print("The desktop window is not available in this build; running headless.\n");
+        const std::optional<int> frames = game::RunDesktop(
+            game::DesktopRunOptions{.seconds = line.seconds.value_or(0.0), .seed = line.run.seed, .screenshot = line.screenshot});
+        if (frames) {
+            return 0;
+        }
+        fmt::print("No window could be opened; running headless.\n");
     }
     const game::HeadlessSummary summary = game::RunHeadless(line.run);
     fmt::print("{}", game::FormatSummary(summary));

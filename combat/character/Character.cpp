@@ -132,6 +132,10 @@ void Character::ResetDir(const Vector3& dir) {
     node.SetEulerAngles(euler);
 }
 
+void Character::SetCharacterAnimator(CharacterAnimator* animator) {
+    characterAnimator = animator;
+}
+
 void Character::SetCurrentDebuffs(Debuff value) {
     debuffs = value;
     RefreshTint();

@@ -123,7 +123,7 @@ protected:
 
     // Re-applies the state tint to the body; run after every change of the status flags.
     void                RefreshTint();
-    void                SetCharacterAnimator(CharacterAnimator* animator) { characterAnimator = animator; }
+    void                SetCharacterAnimator(CharacterAnimator* animator);
 
 private:
     enum class KnockbackPhase { Idle, Sliding, Stunned, GettingUp };

@@ -1,5 +1,7 @@
 #include "platform/anim/Animation.h"
 
+#include "platform/assets/FieldReader.h"
+#include "platform/assets/Resources.h"
 #include "platform/base/Log.h"
 #include "platform/time/Time.h"
 
@@ -7,6 +9,36 @@
 #include <cmath>
 
 namespace platform {
+namespace {
+
+constexpr std::array<EnumName<WrapMode>, 5> kWrapModeNames{{
+    {"Default", WrapMode::Default},
+    {"Once", WrapMode::Once},
+    {"Loop", WrapMode::Loop},
+    {"PingPong", WrapMode::PingPong},
+    {"ClampForever", WrapMode::ClampForever},
+}};
+
+}  // namespace
+
+void Animation::ReadFields(const FieldReader& fields) {
+    std::vector<std::string> clipPaths;
+    fields.Read("clips", clipPaths);
+    for (const std::string& path : clipPaths) {
+        const std::optional<std::string> text = Resources::LoadText(path);
+        if (!text) {
+            Log::Errorf("Animation on '{}': clip '{}' not found", Name(), path);
+            continue;
+        }
+        if (std::shared_ptr<const AnimationClip> clip = AnimationClip::FromJson(*text)) {
+            AddClip(std::move(clip));
+        }
+    }
+    fields.Read("defaultClip", defaultClip);
+    fields.Read("playAutomatically", playAutomatically);
+    fields.Read("wrapMode", wrapMode, kWrapModeNames);
+    fields.Read("useUnscaledTime", useUnscaledTime);
+}
 
 void Animation::AddClip(std::shared_ptr<const AnimationClip> clip, std::string name) {
     if (!clip) {

@@ -16,6 +16,10 @@ namespace platform {
 // modes, and the clips' float curves blended into named values the owner reads each frame.
 class Animation : public Component {
 public:
+    // "clips" (resource paths of clip JSON texts, "Animation/UI/Show"), "defaultClip" (a clip
+    // name; the first clip otherwise), "playAutomatically", "wrapMode" by name, "useUnscaledTime".
+    void                ReadFields(const FieldReader& fields) override;
+
     // Clips. The name defaults to the clip's own; the first clip added is the default one.
     void                AddClip(std::shared_ptr<const AnimationClip> clip, std::string name = {});
     int                 GetClipCount() const { return static_cast<int>(states.size()); }

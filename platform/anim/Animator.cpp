@@ -1,6 +1,7 @@
 #include "platform/anim/Animator.h"
 
 #include "platform/anim/AnimatorControllerRegistry.h"
+#include "platform/assets/FieldReader.h"
 #include "platform/base/Log.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -13,6 +14,25 @@ namespace platform {
 
 using State = AnimatorController::State;
 using Transition = AnimatorController::Transition;
+
+namespace {
+
+constexpr std::array<EnumName<AnimatorUpdateMode>, 2> kUpdateModeNames{{
+    {"Normal", AnimatorUpdateMode::Normal},
+    {"UnscaledTime", AnimatorUpdateMode::UnscaledTime},
+}};
+
+}  // namespace
+
+void Animator::ReadFields(const FieldReader& fields) {
+    std::string controllerName;
+    fields.Read("controller", controllerName);
+    if (!controllerName.empty()) {
+        SetController(controllerName);
+    }
+    fields.Read("speed", speed);
+    fields.Read("updateMode", updateMode, kUpdateModeNames);
+}
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> value) {
     controller = std::move(value);

@@ -21,6 +21,10 @@ class Animator : public Component {
 public:
     static constexpr int StringToHash(std::string_view name) { return AnimatorHash(name); }
 
+    // "controller" (a name for the AnimatorControllerRegistry; its default state is entered at
+    // once), "speed", "updateMode" by name ("UnscaledTime").
+    void                ReadFields(const FieldReader& fields) override;
+
     // Controller. Setting one (or null) resets the parameters and enters the default state.
     void                SetController(std::shared_ptr<const AnimatorController> value);
     // Through the engine's AnimatorControllerRegistry; false (and a log line) when not found,

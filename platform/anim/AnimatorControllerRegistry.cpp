@@ -1,9 +1,20 @@
 #include "platform/anim/AnimatorControllerRegistry.h"
 
+#include "platform/assets/Resources.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 
 namespace platform {
+
+AnimatorControllerRegistry::AnimatorControllerRegistry() {
+    LoadFromResources();
+}
+
+void AnimatorControllerRegistry::LoadFromResources(std::string_view folder) {
+    textLoader = [prefix = std::string(folder) + "/"](std::string_view name) {
+        return Resources::LoadText(prefix + std::string(name));
+    };
+}
 
 AnimatorControllerRegistry* AnimatorControllerRegistry::Current() {
     Engine* engine = Engine::CurrentOrNull();

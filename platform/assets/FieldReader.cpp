@@ -3,6 +3,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/base/Log.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 namespace platform {
@@ -60,6 +61,28 @@ void FieldReader::Complain(std::string_view name, std::string_view expected) con
     Log::Errorf("Template '{}': field '{}' should be {}", source, name, expected);
 }
 
+void FieldReader::ReportUnknownName(std::string_view name, std::string_view given, std::string_view kept,
+                                    std::string_view known) const {
+    Log::Errorf("Template '{}': field '{}' has unknown name '{}' (known: {}); '{}' kept", source, name, given, known, kept);
+}
+
+const Json& FieldReader::NoFields() {
+    static const Json empty = Json::object();
+    return empty;
+}
+
+FieldReader FieldReader::Child(std::string_view name) const {
+    const Json* value = Raw(name);
+    if (value == nullptr) {
+        return FieldReader(NoFields(), root, source);
+    }
+    if (!value->is_object()) {
+        Complain(name, "an object of fields");
+        return FieldReader(NoFields(), root, source);
+    }
+    return FieldReader(*value, root, source);
+}
+
 #define PLATFORM_FIELD_READ(Type)                                          \
     void FieldReader::Read(std::string_view name, Type& out) const {       \
         if (const Json* value = Raw(name)) {                               \
@@ -71,6 +94,7 @@ void FieldReader::Complain(std::string_view name, std::string_view expected) con
     }
 PLATFORM_FIELD_READ(bool)
 PLATFORM_FIELD_READ(int)
+PLATFORM_FIELD_READ(std::uint32_t)
 PLATFORM_FIELD_READ(float)
 PLATFORM_FIELD_READ(double)
 PLATFORM_FIELD_READ(std::string)
@@ -103,6 +127,18 @@ bool FieldReader::Convert(const Json& value, std::string_view name, int& out) co
         }
     }
     Complain(name, "a whole number");
+    return false;
+}
+
+bool FieldReader::Convert(const Json& value, std::string_view name, std::uint32_t& out) const {
+    if (value.is_number_integer()) {
+        const auto wide = value.get<long long>();
+        if (wide >= 0 && wide <= UINT32_MAX) {
+            out = static_cast<std::uint32_t>(wide);
+            return true;
+        }
+    }
+    Complain(name, "a whole number from 0 to 4294967295");
     return false;
 }
 

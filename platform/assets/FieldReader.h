@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/assets/EnumName.h"
 #include "platform/assets/Json.h"
 #include "platform/assets/Prefab.h"
 #include "platform/core/GameObject.h"
@@ -9,6 +10,8 @@
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -29,6 +32,7 @@ public:
 
     void                Read(std::string_view name, bool& out) const;
     void                Read(std::string_view name, int& out) const;
+    void                Read(std::string_view name, std::uint32_t& out) const;
     void                Read(std::string_view name, float& out) const;
     void                Read(std::string_view name, double& out) const;
     void                Read(std::string_view name, std::string& out) const;
@@ -43,10 +47,25 @@ public:
     void                Read(std::string_view name, E& out) const;
     template <typename T>
     void                Read(std::string_view name, std::vector<T>& out) const;
+    // An enum by name ("shape": "Capsule"); an unknown name is logged and keeps out.
+    template <typename E, std::size_t N>
+    void                Read(std::string_view name, E& out, const std::array<EnumName<E>, N>& names) const;
+
+    // A nested object of fields ("main": { ... }): empty when missing, logged and empty when the
+    // field is not an object. References in it resolve against the same template root.
+    FieldReader         Child(std::string_view name) const;
+    // Calls each(FieldReader) for every object of a list field ("bursts": [{...}, {...}]); a
+    // field that is not a list is logged and skipped, and so is each entry that is not an object.
+    template <typename Each>
+    void                ForEachChild(std::string_view name, Each each) const;
+    // Calls each(name, value) for every field, for data keyed by free names ("_Hit": 0.5).
+    template <typename Each>
+    void                ForEachField(Each each) const;
 
     // Converts one JSON value; false (logged) when it has the wrong shape.
     bool                Convert(const Json& value, std::string_view name, bool& out) const;
     bool                Convert(const Json& value, std::string_view name, int& out) const;
+    bool                Convert(const Json& value, std::string_view name, std::uint32_t& out) const;
     bool                Convert(const Json& value, std::string_view name, float& out) const;
     bool                Convert(const Json& value, std::string_view name, double& out) const;
     bool                Convert(const Json& value, std::string_view name, std::string& out) const;
@@ -61,6 +80,9 @@ public:
 private:
     GameObject*         ResolveObject(const Json& value, std::string_view name) const;
     void                Complain(std::string_view name, std::string_view expected) const;
+    void                ReportUnknownName(std::string_view name, std::string_view given, std::string_view kept,
+                                          std::string_view known) const;
+    static const Json&  NoFields();
 
     const Json&         fields;
     GameObject&         root;
@@ -136,6 +158,56 @@ void FieldReader::Read(std::string_view name, std::vector<T>& out) const {
         converted.push_back(std::move(item));
     }
     out = std::move(converted);
+}
+
+template <typename E, std::size_t N>
+void FieldReader::Read(std::string_view name, E& out, const std::array<EnumName<E>, N>& names) const {
+    const Json* value = Raw(name);
+    std::string given;
+    if (value == nullptr || !Convert(*value, name, given)) {
+        return;
+    }
+    for (const EnumName<E>& entry : names) {
+        if (entry.name == given) {
+            out = entry.value;
+            return;
+        }
+    }
+    std::string known;
+    for (const EnumName<E>& entry : names) {
+        known += known.empty() ? "" : ", ";
+        known += entry.name;
+    }
+    ReportUnknownName(name, given, NameOf(out, names), known);
+}
+
+template <typename Each>
+void FieldReader::ForEachChild(std::string_view name, Each each) const {
+    const Json* value = Raw(name);
+    if (value == nullptr) {
+        return;
+    }
+    if (!value->is_array()) {
+        Complain(name, "a list of objects");
+        return;
+    }
+    for (const Json& element : *value) {
+        if (!element.is_object()) {
+            Complain(name, "a list of objects");
+            continue;
+        }
+        each(FieldReader(element, root, source));
+    }
+}
+
+template <typename Each>
+void FieldReader::ForEachField(Each each) const {
+    if (!fields.is_object()) {
+        return;
+    }
+    for (auto entry = fields.begin(); entry != fields.end(); ++entry) {
+        each(std::string_view(entry.key()), *entry);
+    }
 }
 
 }  // namespace platform

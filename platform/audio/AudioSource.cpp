@@ -1,5 +1,6 @@
 #include "platform/audio/AudioSource.h"
 
+#include "platform/assets/FieldReader.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/base/Log.h"
 #include "platform/time/Time.h"
@@ -8,6 +9,31 @@
 #include <cmath>
 
 namespace platform {
+namespace {
+
+constexpr std::array<EnumName<AudioCategory>, 2> kCategoryNames{{
+    {"Effect", AudioCategory::Effect},
+    {"Music", AudioCategory::Music},
+}};
+
+}  // namespace
+
+void AudioSource::ReadFields(const FieldReader& fields) {
+    std::string clipName;
+    fields.Read("clip", clipName);
+    if (!clipName.empty()) {
+        SetClip(clipName);
+    }
+    fields.Read("category", category, kCategoryNames);
+    float givenVolume = volume;
+    fields.Read("volume", givenVolume);
+    SetVolume(givenVolume);
+    fields.Read("pitch", pitch);
+    fields.Read("loop", loop);
+    fields.Read("mute", mute);
+    fields.Read("playOnAwake", playOnAwake);
+    fields.Read("spatialBlend", spatialBlend);
+}
 
 bool AudioSource::SetClip(std::string_view clipName) {
     AudioSystem* system = AudioSystem::Current();

@@ -24,6 +24,10 @@ class AudioSource : public Component {
 public:
     static constexpr int kMaxOneShots = 8;
 
+    // "clip" (a name for the AudioSystem's clips), "category" by name ("Music"), "volume",
+    // "pitch", "loop", "mute", "playOnAwake", "spatialBlend".
+    void                ReadFields(const FieldReader& fields) override;
+
     const std::shared_ptr<const AudioClip>& Clip() const { return clip; }
     void                SetClip(std::shared_ptr<const AudioClip> value) { clip = std::move(value); }
     // Through the AudioSystem's clips; false when the name is unknown.

@@ -1,10 +1,37 @@
 #include "platform/nav/NavMeshAgent.h"
 
+#include "platform/assets/FieldReader.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/nav/NavigationWorld.h"
 
 namespace platform {
+namespace {
+
+constexpr std::array<EnumName<ObstacleAvoidanceType>, 5> kAvoidanceNames{{
+    {"NoObstacleAvoidance", ObstacleAvoidanceType::NoObstacleAvoidance},
+    {"LowQualityObstacleAvoidance", ObstacleAvoidanceType::LowQualityObstacleAvoidance},
+    {"MedQualityObstacleAvoidance", ObstacleAvoidanceType::MedQualityObstacleAvoidance},
+    {"GoodQualityObstacleAvoidance", ObstacleAvoidanceType::GoodQualityObstacleAvoidance},
+    {"HighQualityObstacleAvoidance", ObstacleAvoidanceType::HighQualityObstacleAvoidance},
+}};
+
+}  // namespace
+
+void NavMeshAgent::ReadFields(const FieldReader& fields) {
+    fields.Read("speed", speed);
+    fields.Read("angularSpeed", angularSpeed);
+    fields.Read("acceleration", acceleration);
+    fields.Read("stoppingDistance", stoppingDistance);
+    fields.Read("autoBraking", autoBraking);
+    fields.Read("radius", radius);
+    fields.Read("height", height);
+    fields.Read("baseOffset", baseOffset);
+    fields.Read("obstacleAvoidanceType", obstacleAvoidanceType, kAvoidanceNames);
+    fields.Read("isStopped", isStopped);
+    fields.Read("updatePosition", updatePosition);
+    fields.Read("updateRotation", updateRotation);
+}
 
 void NavMeshAgent::OnEnable() {
     NavigationWorld* found = Engine::Current().GetSystem<NavigationWorld>();

@@ -31,6 +31,9 @@ public:
                                                    // set, moving the transform moves the agent too
     bool                updateRotation = true;     // turn the transform towards the movement
 
+    // The settings above by their names; "obstacleAvoidanceType" by name.
+    void                ReadFields(const FieldReader& fields) override;
+
     // Commands. SetDestination takes the mesh point nearest the target (within
     // NavMeshData::kSnapDistance) and walks as far towards it as the mesh connects; false when
     // the agent is not on a mesh or nothing is near the target, leaving the old path in place.

@@ -1,5 +1,6 @@
 #include "platform/nav/NavMeshSurface.h"
 
+#include "platform/assets/FieldReader.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/nav/NavMeshBuilder.h"
@@ -9,12 +10,30 @@
 namespace platform {
 namespace {
 
+constexpr std::array<EnumName<CollectObjects>, 2> kCollectObjectsNames{{
+    {"All", CollectObjects::All},
+    {"Children", CollectObjects::Children},
+}};
+
 NavigationWorld* FindWorld() {
     Engine* engine = Engine::CurrentOrNull();
     return engine != nullptr ? engine->GetSystem<NavigationWorld>() : nullptr;
 }
 
 }  // namespace
+
+void NavMeshSurface::ReadFields(const FieldReader& fields) {
+    fields.Read("collectObjects", collectObjects, kCollectObjectsNames);
+    fields.Read("buildOnStart", buildOnStart);
+    const FieldReader build = fields.Child("buildSettings");
+    build.Read("agentRadius", buildSettings.agentRadius);
+    build.Read("agentHeight", buildSettings.agentHeight);
+    build.Read("agentClimb", buildSettings.agentClimb);
+    build.Read("agentSlope", buildSettings.agentSlope);
+    build.Read("cellSize", buildSettings.cellSize);
+    build.Read("cellHeight", buildSettings.cellHeight);
+    build.Read("minRegionArea", buildSettings.minRegionArea);
+}
 
 bool NavMeshSurface::BuildNavMesh() {
     NavigationWorld* world = FindWorld();

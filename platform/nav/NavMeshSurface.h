@@ -19,6 +19,10 @@ public:
     CollectObjects      collectObjects = CollectObjects::Children;
     bool                buildOnStart = true;
 
+    // "collectObjects" by name ("All"), "buildOnStart", and "buildSettings" with the fields of
+    // NavBuildSettings by their names.
+    void                ReadFields(const FieldReader& fields) override;
+
     // Collects, bakes and installs; false (and the old mesh kept) when nothing could be built.
     bool                BuildNavMesh();
     const std::shared_ptr<const NavMeshData>& GetNavMeshData() const { return navMeshData; }

@@ -1,5 +1,7 @@
 #include "platform/physics/BoxCollider.h"
 
+#include "platform/assets/FieldReader.h"
+
 #include "platform/core/Transform.h"
 
 #include <algorithm>
@@ -19,6 +21,13 @@ Vector3 BoxCollider::WorldHalfExtents(const Vector3& lossyScale) const {
 
 Bounds BoxCollider::GetBounds() const {
     return OrientedBounds(WorldHalfExtents(GetTransform().LossyScale()));
+}
+
+void BoxCollider::ReadFields(const FieldReader& fields) {
+    Collider::ReadFields(fields);
+    Vector3 extent = size;
+    fields.Read("size", extent);
+    SetSize(extent);
 }
 
 }  // namespace platform

@@ -6,6 +6,7 @@ namespace platform {
 
 class BoxCollider final : public Collider {
 public:
+    void                ReadFields(const FieldReader& fields) override;
     const Vector3&      Size() const { return size; }
     void                SetSize(const Vector3& value);
     // Half the size after the lossy scale.

@@ -1,5 +1,9 @@
 #include "platform/physics/CapsuleCollider.h"
 
+#include "platform/assets/FieldReader.h"
+
+#include <array>
+
 #include "platform/core/Transform.h"
 
 #include <algorithm>
@@ -43,6 +47,29 @@ Bounds CapsuleCollider::GetBounds() const {
     Vector3 half(reach, reach, reach);
     half[static_cast<int>(direction)] = 0.5f * WorldHeight(scale);
     return OrientedBounds(half);
+}
+
+namespace {
+
+constexpr std::array<EnumName<CapsuleCollider::Axis>, 3> kAxisNames{{
+    {"X", CapsuleCollider::Axis::X},
+    {"Y", CapsuleCollider::Axis::Y},
+    {"Z", CapsuleCollider::Axis::Z},
+}};
+
+}  // namespace
+
+void CapsuleCollider::ReadFields(const FieldReader& fields) {
+    Collider::ReadFields(fields);
+    float value = radius;
+    fields.Read("radius", value);
+    SetRadius(value);
+    value = height;
+    fields.Read("height", value);
+    SetHeight(value);
+    Axis axis = direction;
+    fields.Read("direction", axis, kAxisNames);
+    SetDirection(axis);
 }
 
 }  // namespace platform

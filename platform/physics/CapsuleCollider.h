@@ -7,6 +7,7 @@ namespace platform {
 // A capsule along one local axis; height counts both caps.
 class CapsuleCollider final : public Collider {
 public:
+    void                ReadFields(const FieldReader& fields) override;
     enum class Axis { X = 0, Y = 1, Z = 2 };
 
     float               Radius() const { return radius; }

@@ -1,5 +1,7 @@
 #include "platform/physics/Collider.h"
 
+#include "platform/assets/FieldReader.h"
+
 #include "platform/base/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BulletScene.h"
@@ -67,6 +69,15 @@ Bounds Collider::OrientedBounds(const Vector3& worldHalfSize) const {
                             Abs(rotation * Vector3(0.0f, worldHalfSize.y, 0.0f)) +
                             Abs(rotation * Vector3(0.0f, 0.0f, worldHalfSize.z));
     return Bounds{WorldCenter(), extents};
+}
+
+void Collider::ReadFields(const FieldReader& fields) {
+    Vector3 offset = center;
+    fields.Read("center", offset);
+    SetCenter(offset);
+    bool trigger = isTrigger;
+    fields.Read("isTrigger", trigger);
+    SetIsTrigger(trigger);
 }
 
 }  // namespace platform

@@ -16,6 +16,7 @@ enum class ColliderShape { Sphere, Box, Capsule, Mesh };
 // Transform does. Dimensions follow the Transform's lossy scale.
 class Collider : public Component {
 public:
+    void                ReadFields(const FieldReader& fields) override;
                         ~Collider() override;
 
     const Vector3&      Center() const { return center; }

@@ -1,5 +1,7 @@
 #include "platform/physics/MeshCollider.h"
 
+#include "platform/assets/FieldReader.h"
+
 #include "platform/base/Log.h"
 #include "platform/core/Transform.h"
 
@@ -35,6 +37,17 @@ Bounds MeshCollider::GetBounds() const {
         high = Vector3::Max(high, world);
     }
     return Bounds::FromMinMax(low, high);
+}
+
+void MeshCollider::ReadFields(const FieldReader& fields) {
+    Collider::ReadFields(fields);
+    std::vector<Vector3> meshVertices;
+    std::vector<int> meshIndices;
+    fields.Read("vertices", meshVertices);
+    fields.Read("indices", meshIndices);
+    if (!meshVertices.empty() || !meshIndices.empty()) {
+        SetMesh(std::move(meshVertices), std::move(meshIndices));
+    }
 }
 
 }  // namespace platform

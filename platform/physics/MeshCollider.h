@@ -10,6 +10,7 @@ namespace platform {
 // colliders must be primitives.
 class MeshCollider final : public Collider {
 public:
+    void                ReadFields(const FieldReader& fields) override;
     // Triangles as index triples into vertices, in the object's local space. A broken mesh
     // (count not a multiple of 3, an index out of range) is logged and left empty.
     void                SetMesh(std::vector<Vector3> vertices, std::vector<int> indices);

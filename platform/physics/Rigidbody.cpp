@@ -1,5 +1,7 @@
 #include "platform/physics/Rigidbody.h"
 
+#include "platform/assets/FieldReader.h"
+
 #include "platform/base/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BulletScene.h"
@@ -211,6 +213,57 @@ void Rigidbody::WakeUp() {
 bool Rigidbody::IsSleeping() const {
     const btRigidBody* body = BulletScene::SimulatedBody(*this);
     return body != nullptr && !isKinematic && !body->isActive();
+}
+
+namespace {
+
+constexpr std::array<EnumName<RigidbodyConstraints>, 9> kConstraintNames{{
+    {"None", RigidbodyConstraints::None},
+    {"FreezePositionX", RigidbodyConstraints::FreezePositionX},
+    {"FreezePositionY", RigidbodyConstraints::FreezePositionY},
+    {"FreezePositionZ", RigidbodyConstraints::FreezePositionZ},
+    {"FreezeRotationX", RigidbodyConstraints::FreezeRotationX},
+    {"FreezeRotationY", RigidbodyConstraints::FreezeRotationY},
+    {"FreezeRotationZ", RigidbodyConstraints::FreezeRotationZ},
+    {"FreezePosition", RigidbodyConstraints::FreezePosition},
+    {"FreezeRotation", RigidbodyConstraints::FreezeRotation},
+}};
+
+}  // namespace
+
+void Rigidbody::ReadFields(const FieldReader& fields) {
+    bool flag = isKinematic;
+    fields.Read("isKinematic", flag);
+    SetIsKinematic(flag);
+    flag = useGravity;
+    fields.Read("useGravity", flag);
+    SetUseGravity(flag);
+    float value = mass;
+    fields.Read("mass", value);
+    SetMass(value);
+    value = drag;
+    fields.Read("drag", value);
+    SetDrag(value);
+    value = angularDrag;
+    fields.Read("angularDrag", value);
+    SetAngularDrag(value);
+    // A list of names, combined: ["FreezeRotation", "FreezePositionY"].
+    std::vector<std::string> frozen;
+    fields.Read("constraints", frozen);
+    if (!fields.Has("constraints")) {
+        return;
+    }
+    RigidbodyConstraints combined = RigidbodyConstraints::None;
+    for (const std::string& each : frozen) {
+        const auto found = std::find_if(kConstraintNames.begin(), kConstraintNames.end(),
+                                        [&each](const auto& entry) { return entry.name == each; });
+        if (found == kConstraintNames.end()) {
+            Log::Errorf("Rigidbody constraint '{}' is unknown; ignored", each);
+            continue;
+        }
+        combined = combined | found->value;
+    }
+    SetConstraints(combined);
 }
 
 }  // namespace platform

@@ -45,6 +45,7 @@ constexpr bool HasConstraint(RigidbodyConstraints set, RigidbodyConstraints flag
 // Transform's position, and its centre of mass.
 class Rigidbody final : public Component {
 public:
+    void                ReadFields(const FieldReader& fields) override;
                         ~Rigidbody() override;
 
     bool                IsKinematic() const { return isKinematic; }

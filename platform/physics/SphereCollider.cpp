@@ -1,5 +1,7 @@
 #include "platform/physics/SphereCollider.h"
 
+#include "platform/assets/FieldReader.h"
+
 #include "platform/core/Transform.h"
 
 #include <algorithm>
@@ -19,6 +21,13 @@ float SphereCollider::WorldRadius(const Vector3& lossyScale) const {
 Bounds SphereCollider::GetBounds() const {
     const float reach = WorldRadius(GetTransform().LossyScale());
     return Bounds{WorldCenter(), Vector3(reach, reach, reach)};
+}
+
+void SphereCollider::ReadFields(const FieldReader& fields) {
+    Collider::ReadFields(fields);
+    float value = radius;
+    fields.Read("radius", value);
+    SetRadius(value);
 }
 
 }  // namespace platform

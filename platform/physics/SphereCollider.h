@@ -6,6 +6,7 @@ namespace platform {
 
 class SphereCollider final : public Collider {
 public:
+    void                ReadFields(const FieldReader& fields) override;
     float               Radius() const { return radius; }
     void                SetRadius(float value);
     // The radius after the largest axis of the lossy scale.

@@ -13,6 +13,9 @@ public:
     explicit            Light(LightType type = LightType::Point);
                         ~Light() override;
 
+    // "lightType" by name ("Spot"), "color", "intensity", "range", "spotAngle".
+    void                ReadFields(const FieldReader& fields) override;
+
     LightType           Type() const { return type; }
     void                SetType(LightType value) { type = value; }
     const Color&        GetColor() const { return color; }

@@ -1,8 +1,19 @@
 #include "platform/render/LineRenderer.h"
 
+#include "platform/assets/FieldReader.h"
 #include "platform/base/Log.h"
 
 namespace platform {
+
+void LineRenderer::ReadFields(const FieldReader& fields) {
+    Renderer::ReadFields(fields);
+    fields.Read("positions", positions);
+    fields.Read("startWidth", startWidth);
+    fields.Read("endWidth", endWidth);
+    fields.Read("startColor", startColor);
+    fields.Read("endColor", endColor);
+    fields.Read("useWorldSpace", useWorldSpace);
+}
 
 void LineRenderer::SetPositionCount(int count) {
     positions.resize(static_cast<std::size_t>(count > 0 ? count : 0));

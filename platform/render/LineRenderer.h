@@ -11,6 +11,10 @@ namespace platform {
 // A polyline (a laser sight, a tracer) with widths and colours from start to end.
 class LineRenderer : public Renderer {
 public:
+    // The renderer's fields, "positions" ([[x, y, z], ...]), "startWidth", "endWidth",
+    // "startColor", "endColor", "useWorldSpace".
+    void                ReadFields(const FieldReader& fields) override;
+
     int                 PositionCount() const { return static_cast<int>(positions.size()); }
     // New points start at the origin.
     void                SetPositionCount(int count);

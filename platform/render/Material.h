@@ -9,6 +9,8 @@
 
 namespace platform {
 
+class FieldReader;
+
 // A shader by name and its named values. A plain value: copying a Material copies its values,
 // which is how a renderer makes its own instance.
 class Material {
@@ -18,6 +20,10 @@ public:
 
     // Starts with "_Color" white, as the game's shaders do.
     explicit            Material(std::string shaderName = "Standard", std::string name = {});
+
+    // From data: {"shader": "Custom/Hit", "name": "Body", "color": "#ff8080", "floats": {...},
+    // "colors": {...}, "textures": {...}, "textureOffsets": {...}}; "color" is "_Color".
+    void                ReadFields(const FieldReader& fields);
 
     const std::string&  Name() const { return name; }
     void                SetName(std::string value) { name = std::move(value); }

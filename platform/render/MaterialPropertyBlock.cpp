@@ -1,8 +1,33 @@
 #include "platform/render/MaterialPropertyBlock.h"
 
+#include "platform/assets/FieldReader.h"
+
 #include <algorithm>
 
 namespace platform {
+namespace {
+
+// Every value of one kind under its free property name; a value of the wrong shape is logged
+// and left out.
+template <typename T, typename Store>
+void ReadValues(const FieldReader& fields, std::string_view group, Store store) {
+    const FieldReader values = fields.Child(group);
+    values.ForEachField([&values, &store](std::string_view name, const Json& value) {
+        T converted{};
+        if (values.Convert(value, name, converted)) {
+            store(name, std::move(converted));
+        }
+    });
+}
+
+}  // namespace
+
+void MaterialPropertyBlock::ReadFields(const FieldReader& fields) {
+    ReadValues<float>(fields, "floats", [this](std::string_view name, float value) { SetFloat(name, value); });
+    ReadValues<Color>(fields, "colors", [this](std::string_view name, const Color& value) { SetColor(name, value); });
+    ReadValues<std::string>(fields, "textures", [this](std::string_view name, std::string value) { SetTexture(name, std::move(value)); });
+    ReadValues<Vector2>(fields, "textureOffsets", [this](std::string_view name, const Vector2& value) { SetTextureOffset(name, value); });
+}
 
 void MaterialPropertyBlock::Set(std::string_view name, Value value) {
     for (Property& property : properties) {

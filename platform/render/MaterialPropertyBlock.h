@@ -10,6 +10,8 @@
 
 namespace platform {
 
+class FieldReader;
+
 // Named shader values ("_Color", "_Hit", "_TintColor", "_EffectAmount", "_MainTex" offsets):
 // the store inside a Material, and the per-renderer overrides a Renderer can hold. A name may
 // carry one value of each kind; a getter of a missing value returns zero (colour: clear).
@@ -37,6 +39,10 @@ public:
     Vector2             GetTextureOffset(std::string_view name) const;
     void                SetTexture(std::string_view name, std::string texture) { Set(name, Value(TextureName{std::move(texture)})); }
     std::string         GetTexture(std::string_view name) const;
+
+    // From data: {"floats": {"_Hit": 0}, "colors": {"_TintColor": [1, 1, 1, 0.5]},
+    //             "textures": {"_MainTex": "Texture/Body"}, "textureOffsets": {"_MainTex": [0, 0.5]}}
+    void                ReadFields(const FieldReader& fields);
 
     bool                HasProperty(std::string_view name) const;
     bool                IsEmpty() const { return properties.empty(); }

@@ -12,6 +12,9 @@ class MeshRenderer : public Renderer {
 public:
     explicit            MeshRenderer(PrimitiveType shape = PrimitiveType::Cube) : shape(shape) {}
 
+    // The renderer's fields, "shape" by name ("Capsule") and "model" (a name; makes it Model).
+    void                ReadFields(const FieldReader& fields) override;
+
     PrimitiveType       Shape() const { return shape; }
     void                SetShape(PrimitiveType value) { shape = value; }
     const std::string&  ModelName() const { return modelName; }

@@ -1,5 +1,6 @@
 #include "platform/render/ParticleSystem.h"
 
+#include "platform/assets/FieldReader.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/RenderWorld.h"
@@ -29,6 +30,33 @@ ParticleSystem::ParticleSystem(ParticleSystemMain mainSettings, ParticleSystemEm
 
 ParticleSystem::~ParticleSystem() {
     RenderWorld::Remove(*this);
+}
+
+void ParticleSystem::ReadFields(const FieldReader& fields) {
+    const FieldReader mainFields = fields.Child("main");
+    mainFields.Read("duration", main.duration);
+    mainFields.Read("loop", main.loop);
+    mainFields.Read("startLifetime", main.startLifetime);
+    mainFields.Read("startSpeed", main.startSpeed);
+    mainFields.Read("startSize", main.startSize);
+    mainFields.Read("startColor", main.startColor);
+    mainFields.Read("gravityModifier", main.gravityModifier);
+    mainFields.Read("maxParticles", main.maxParticles);
+    mainFields.Read("playOnAwake", main.playOnAwake);
+    mainFields.Read("useUnscaledTime", main.useUnscaledTime);
+
+    const FieldReader emissionFields = fields.Child("emission");
+    emissionFields.Read("enabled", emission.enabled);
+    emissionFields.Read("rateOverTime", emission.rateOverTime);
+    if (emissionFields.Has("bursts")) {
+        emission.bursts.clear();
+        emissionFields.ForEachChild("bursts", [this](const FieldReader& burstFields) {
+            ParticleBurst& burst = emission.bursts.emplace_back();
+            burstFields.Read("time", burst.time);
+            burstFields.Read("count", burst.count);
+        });
+    }
+    fields.Read("randomSeed", randomSeed);
 }
 
 template <typename Call>

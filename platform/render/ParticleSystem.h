@@ -55,6 +55,10 @@ public:
     explicit            ParticleSystem(ParticleSystemMain main, ParticleSystemEmission emission = {});
                         ~ParticleSystem() override;
 
+    // "main" and "emission" objects with the fields of ParticleSystemMain and
+    // ParticleSystemEmission ("bursts": [{"time": 0, "count": 10}]), and "randomSeed".
+    void                ReadFields(const FieldReader& fields) override;
+
     // Settings; changes apply to particles emitted afterwards.
     ParticleSystemMain& Main() { return main; }
     const ParticleSystemMain& Main() const { return main; }

@@ -1,8 +1,18 @@
 #include "platform/render/Renderer.h"
 
+#include "platform/assets/FieldReader.h"
 #include "platform/render/RenderWorld.h"
 
 namespace platform {
+namespace {
+
+std::shared_ptr<Material> ReadMaterial(const FieldReader& fields) {
+    auto material = std::make_shared<Material>();
+    material->ReadFields(fields);
+    return material;
+}
+
+}  // namespace
 
 Renderer::Renderer() {
     RenderWorld::Add(*this);
@@ -49,6 +59,24 @@ const std::vector<std::shared_ptr<Material>>& Renderer::GetMaterials() {
         MakeOwn(slot);
     }
     return materials;
+}
+
+void Renderer::ReadFields(const FieldReader& fields) {
+    fields.Read("receiveShadows", receiveShadows);
+    fields.Read("castShadows", castShadows);
+    if (fields.Has("materials")) {
+        std::vector<std::shared_ptr<Material>> slots;
+        fields.ForEachChild("materials", [&slots](const FieldReader& slot) { slots.push_back(ReadMaterial(slot)); });
+        SetSharedMaterials(std::move(slots));
+    } else if (const Json* material = fields.Raw("material")) {
+        const FieldReader slot = fields.Child("material");    // logs a value that is not an object
+        if (material->is_object()) {
+            SetSharedMaterial(ReadMaterial(slot));
+        }
+    }
+    if (fields.Has("propertyBlock")) {
+        propertyBlock.ReadFields(fields.Child("propertyBlock"));
+    }
 }
 
 bool Renderer::HasOwnMaterial(int slot) const {

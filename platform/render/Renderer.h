@@ -17,6 +17,11 @@ public:
                         Renderer();
                         ~Renderer() override;
 
+    // Shadows, "material" (or "materials", one per slot) and "propertyBlock"; see Material.h
+    // and MaterialPropertyBlock.h for their fields. Each copy gets materials of its own, held
+    // as shared ones.
+    void                ReadFields(const FieldReader& fields) override;
+
     bool                ReceiveShadows() const { return receiveShadows; }
     void                SetReceiveShadows(bool value) { receiveShadows = value; }
     bool                CastShadows() const { return castShadows; }

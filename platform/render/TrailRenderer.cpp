@@ -1,11 +1,19 @@
 #include "platform/render/TrailRenderer.h"
 
+#include "platform/assets/FieldReader.h"
 #include "platform/core/Transform.h"
 #include "platform/time/Time.h"
 
 #include <algorithm>
 
 namespace platform {
+
+void TrailRenderer::ReadFields(const FieldReader& fields) {
+    Renderer::ReadFields(fields);
+    fields.Read("time", time);
+    fields.Read("minVertexDistance", minVertexDistance);
+    fields.Read("emitting", emitting);
+}
 
 void TrailRenderer::LateUpdate() {
     const double now = platform::Time::TimeAsDouble();  // Time() is the trail length here

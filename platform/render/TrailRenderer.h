@@ -16,6 +16,9 @@ public:
         double          birthTime = 0.0;        // game time
     };
 
+    // The renderer's fields, "time" (seconds a point lasts), "minVertexDistance", "emitting".
+    void                ReadFields(const FieldReader& fields) override;
+
     float               Time() const { return time; }
     void                SetTime(float seconds) { time = seconds; }
     float               MinVertexDistance() const { return minVertexDistance; }

@@ -1,27 +1,18 @@
 #include "platform/sdk/DeviceInfo.h"
 
 #include "platform/sdk/LocalDeviceInfo.h"
+#include "platform/sdk/ServiceSlot.h"
 
 namespace platform {
-namespace {
 
-std::unique_ptr<DeviceInfo>& Slot() {
-    static std::unique_ptr<DeviceInfo> current;
-    return current;
-}
-
-}  // namespace
+using DeviceInfoSlot = ServiceSlot<DeviceInfo, LocalDeviceInfo>;
 
 DeviceInfo& DeviceInfo::Current() {
-    std::unique_ptr<DeviceInfo>& current = Slot();
-    if (!current) {
-        current = std::make_unique<LocalDeviceInfo>();
-    }
-    return *current;
+    return DeviceInfoSlot::Current();
 }
 
 void DeviceInfo::Install(std::unique_ptr<DeviceInfo> deviceInfo) {
-    Slot() = std::move(deviceInfo);
+    DeviceInfoSlot::Install(std::move(deviceInfo));
 }
 
 }  // namespace platform

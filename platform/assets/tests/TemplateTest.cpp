@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 
@@ -46,6 +48,36 @@ protected:
 
 class Tag : public Component {};
 
+enum class Mode { Off, Slow, Fast };
+constexpr std::array<EnumName<Mode>, 3> kModeNames{{{"Off", Mode::Off}, {"Slow", Mode::Slow}, {"Fast", Mode::Fast}}};
+
+// Reads an enum by name, a nested object and a list of objects.
+class Dial : public Component {
+public:
+    struct Step {
+        float time = 0.0f;
+        int count = 0;
+    };
+    Mode mode = Mode::Slow;
+    float limit = 1.0f;
+    Ref<Transform> target;
+    std::uint32_t seed = 7;
+    std::vector<Step> steps;
+
+    void ReadFields(const FieldReader& fields) override {
+        fields.Read("mode", mode, kModeNames);
+        const FieldReader settings = fields.Child("settings");
+        settings.Read("limit", limit);
+        settings.Read("target", target);
+        fields.Read("seed", seed);
+        fields.ForEachChild("steps", [this](const FieldReader& step) {
+            Step& added = steps.emplace_back();
+            step.Read("time", added.time);
+            step.Read("count", added.count);
+        });
+    }
+};
+
 struct TemplateTest : ::testing::Test {
     fs::path root;
     Engine engine;
@@ -60,6 +92,7 @@ struct TemplateTest : ::testing::Test {
         Resources::SetRoot(root);
         ComponentRegistry::Register<Gun>("Gun");
         ComponentRegistry::Register<Tag>("Tag");
+        ComponentRegistry::Register<Dial>("Dial");
     }
     void TearDown() override { fs::remove_all(root); }
 
@@ -159,6 +192,60 @@ TEST_F(TemplateTest, WrongFieldShapesKeepDefaultsAndUnknownComponentsAreSkipped)
     EXPECT_FALSE(gun->muzzle);
     EXPECT_TRUE(log.Contains("NoSuchComponent"));
     EXPECT_TRUE(log.Contains("fireRate"));
+}
+
+TEST_F(TemplateTest, EnumNamesNestedObjectsAndObjectListsAreRead) {
+    struct Case {
+        const char* fields;
+        Mode mode;
+        float limit;
+        std::uint32_t seed;
+        std::size_t steps;
+        const char* logged;      // a fragment of the expected log line, or ""
+        const char* why;
+    };
+    const Case cases[] = {
+        {R"("mode": "Fast", "settings": {"limit": 3, "target": {"ref": "Aim"}}, "seed": 4294967295,
+            "steps": [{"time": 0.5, "count": 2}, {"count": 4}])", Mode::Fast, 3.0f, 4294967295u, 2, "", "every field given"},
+        {R"("mode": "Fastest")", Mode::Slow, 1.0f, 7u, 0, "unknown name 'Fastest' (known: Off, Slow, Fast); 'Slow' kept",
+         "an unknown name keeps the default"},
+        {R"("mode": 2)", Mode::Slow, 1.0f, 7u, 0, "'mode' should be a text", "enums are given by name, not number"},
+        {R"("settings": [1], "seed": -1)", Mode::Slow, 1.0f, 7u, 0, "'settings' should be an object", "wrong shapes"},
+        {R"("steps": [{"count": 1}, 5, {"count": 2}])", Mode::Slow, 1.0f, 7u, 2, "'steps' should be a list of objects",
+         "a broken entry is skipped, the rest kept"},
+    };
+    for (const Case& c : cases) {
+        Write("Effect/Dial.json", std::string(R"({"children": [{"name": "Aim"}], "components": [{"type": "Dial", )") +
+                                      c.fields + "}]}");
+        Resources::SetRoot(root);    // forget the previous case's parsed template
+        LogCapture log;
+        GameObject* copy = Instantiate(*Resources::LoadPrefab("Effect/Dial"));
+        ASSERT_NE(copy, nullptr) << c.why;
+        const Dial& dial = *copy->GetComponent<Dial>();
+        EXPECT_EQ(dial.mode, c.mode) << c.why;
+        EXPECT_FLOAT_EQ(dial.limit, c.limit) << c.why;
+        EXPECT_EQ(dial.seed, c.seed) << c.why;
+        EXPECT_EQ(dial.steps.size(), c.steps) << c.why;
+        if (*c.logged != '\0') {
+            EXPECT_TRUE(log.Contains(c.logged)) << c.why;
+        } else {
+            EXPECT_TRUE(log.Lines().empty()) << c.why;
+        }
+    }
+}
+
+TEST_F(TemplateTest, NestedObjectReferencesResolveAgainstTheTemplateRoot) {
+    Write("Effect/Aimed.json", R"({"children": [{"name": "Aim"}],
+        "components": [{"type": "Dial", "settings": {"target": {"ref": "Aim"}},
+                        "steps": [{"time": 1.5, "count": 3}]}]})");
+    GameObject* copy = Instantiate(*Resources::LoadPrefab("Effect/Aimed"));
+    ASSERT_NE(copy, nullptr);
+    const Dial& dial = *copy->GetComponent<Dial>();
+    ASSERT_TRUE(dial.target);
+    EXPECT_EQ(dial.target->Name(), "Aim");
+    ASSERT_EQ(dial.steps.size(), 1u);
+    EXPECT_FLOAT_EQ(dial.steps[0].time, 1.5f);
+    EXPECT_EQ(dial.steps[0].count, 3);
 }
 
 TEST_F(TemplateTest, PathsThatLeaveTheResourceFolderAreRefused) {

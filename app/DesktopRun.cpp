@@ -1,0 +1,43 @@
+#include "app/DesktopRun.h"
+
+#include "app/GameScenes.h"
+#include "platform/core/Engine.h"
+#include "platform/desktop/DesktopFrontEnd.h"
+#include "platform/registry/EngineServices.h"
+#include "app/GameComponents.h"
+#include "platform/time/Clock.h"
+
+#include <fmt/format.h>
+
+namespace game {
+namespace {
+
+// Keeps a machine without vsync (a virtual display, a software renderer) from spinning.
+constexpr float kFrameRateCap = 120.0f;
+
+}  // namespace
+
+std::optional<int> RunDesktop(const DesktopRunOptions& options) {
+    platform::Engine engine(platform::EngineSettings{.seed = options.seed}, std::make_unique<platform::SteadyClock>());
+    platform::DesktopOptions desktop;
+    desktop.frameRateCap = kFrameRateCap;
+    std::unique_ptr<platform::DesktopFrontEnd> frontEnd = platform::DesktopFrontEnd::Attach(engine, desktop);
+    if (!frontEnd) {
+        return std::nullopt;
+    }
+    // The front end brought input, SDL sound and drawing; the rest as the headless run has it.
+    platform::EngineServices::AddStandardSystems(engine);
+    RegisterGameComponents();
+    RegisterGameScenes(engine.Scenes());
+    engine.LoadSceneImmediate(static_cast<int>(BuildIndex::Consent));
+    int frames = frontEnd->Run(options.seconds);
+    if (!options.screenshot.empty()) {
+        frontEnd->CaptureFrame().SavePng(options.screenshot);
+        ++frames;
+    }
+    // Closing the window is quitting: the game saves on this.
+    engine.SendApplicationQuit();
+    return frames;
+}
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#include "app/GameComponents.h"
+
+#include "combat/CombatComponents.h"
+#include "foundation/ui/RegisterFoundationUiComponents.h"
+#include "platform/registry/RegisterPlatformComponents.h"
+#include "services/RegisterServicesComponents.h"
+
+namespace game {
+
+void RegisterGameComponents() {
+    platform::RegisterPlatformComponents();
+    RegisterFoundationUiComponents();
+    RegisterCombatComponents();
+    RegisterServicesComponents();
+}
+
+}  // namespace game

@@ -1,0 +1,10 @@
+#include "combat/weapon/AimInput.h"
+
+namespace game {
+
+// A destroyed hub must never be reached through the installed slot.
+AimInput::~AimInput() {
+    Uninstall(*this);
+}
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#include "foundation/profile/IngameData.h"
+
+namespace game {
+
+void IngameData::Write(RecordWriter& out) const {
+    out.Write(playerInfo);
+    out.Write(enemyInfo);
+    // An absent offer and an empty one mean different things to the ability manager.
+    out.Write(abilitySelectionList.has_value());
+    if (abilitySelectionList) {
+        out.Write(*abilitySelectionList);
+    }
+}
+
+bool IngameData::Read(RecordReader& in, std::uint16_t /*version*/) {
+    in.Read(playerInfo);
+    in.Read(enemyInfo);
+    bool hasSelection = false;
+    in.Read(hasSelection);
+    if (hasSelection) {
+        std::vector<std::string> selection;
+        if (in.Read(selection)) {
+            abilitySelectionList = std::move(selection);
+        }
+    }
+    return in.Ok();
+}
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#include "foundation/profile/Vecter.h"
+
+namespace game {
+
+void Vecter::Write(RecordWriter& out) const {
+    out.Write(x);
+    out.Write(y);
+    out.Write(z);
+}
+
+bool Vecter::Read(RecordReader& in, std::uint16_t /*version*/) {
+    in.Read(x);
+    in.Read(y);
+    in.Read(z);
+    return in.Ok();
+}
+
+}  // namespace game

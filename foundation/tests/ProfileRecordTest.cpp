@@ -1,0 +1,130 @@
+#include "foundation/profile/EnemyInfo.h"
+#include "foundation/profile/IngameData.h"
+#include "foundation/profile/IngameEnemyInfo.h"
+#include "foundation/profile/IngamePlayerInfo.h"
+#include "foundation/profile/OptionInfo.h"
+#include "foundation/profile/PlayerData.h"
+#include "foundation/profile/RankingInfo.h"
+#include "foundation/profile/RankingList.h"
+#include "foundation/profile/Vecter.h"
+#include "foundation/util/CustomMathf.h"
+#include "foundation/tests/SampleRecords.h"
+
+#include "platform/base/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace game {
+namespace {
+
+using namespace game::testing;
+
+
+template <typename T>
+void ExpectRoundTrip(const T& record, const char* what) {
+    const std::string text = CustomMathf::SerializeToString(record);
+    const std::optional<T> read = CustomMathf::DeserializeFromString<T>(text);
+    ASSERT_TRUE(read.has_value()) << what;
+    EXPECT_EQ(*read, record) << what;
+}
+
+TEST(ProfileRecords, EachRecordTypeRoundTripsFieldForField) {
+    ExpectRoundTrip(Vecter{-1.0f, 0.5f, 1e30f}, "Vecter");
+    ExpectRoundTrip(SampleProfile(), "PlayerData");
+    ExpectRoundTrip(PlayerData::NewProfile(), "new PlayerData");
+    ExpectRoundTrip(SampleOptions(), "OptionInfo");
+    ExpectRoundTrip(OptionInfo{}, "default OptionInfo");
+    ExpectRoundTrip(SampleRanking(500), "RankingInfo");
+    ExpectRoundTrip(RankingList{{SampleRanking(900), SampleRanking(10), RankingInfo{}}}, "RankingList");
+    ExpectRoundTrip(RankingList{}, "empty RankingList");
+    ExpectRoundTrip(SampleEnemy(), "EnemyInfo");
+    ExpectRoundTrip(SampleSnapshot().playerInfo, "IngamePlayerInfo");
+    ExpectRoundTrip(SampleSnapshot().enemyInfo, "IngameEnemyInfo");
+    ExpectRoundTrip(SampleSnapshot(), "IngameData");
+    ExpectRoundTrip(IngameData{}, "new IngameData");
+}
+
+TEST(ProfileRecords, AbsentAndEmptyAbilityOfferStayApart) {
+    IngameData absent;
+    IngameData empty;
+    empty.abilitySelectionList = std::vector<std::string>{};
+    const auto readAbsent = CustomMathf::DeserializeFromString<IngameData>(CustomMathf::SerializeToString(absent));
+    const auto readEmpty = CustomMathf::DeserializeFromString<IngameData>(CustomMathf::SerializeToString(empty));
+    ASSERT_TRUE(readAbsent && readEmpty);
+    EXPECT_FALSE(readAbsent->abilitySelectionList.has_value());
+    ASSERT_TRUE(readEmpty->abilitySelectionList.has_value());
+    EXPECT_TRUE(readEmpty->abilitySelectionList->empty());
+}
+
+TEST(ProfileRecords, VecterCarriesAnEngineVectorBothWays) {
+    const platform::Vector3 position(1.25f, -2.0f, 30.5f);
+    const platform::Vector3 back = Vecter(position).GetVecter3();
+    EXPECT_EQ(back.x, position.x);
+    EXPECT_EQ(back.y, position.y);
+    EXPECT_EQ(back.z, position.z);
+}
+
+// Offsets in the saved form: magic, record id, version, payload length, then the fields.
+constexpr std::size_t kPayloadAt = 14;
+
+struct Corruption {
+    const char*                                      what;
+    std::function<void(std::vector<std::uint8_t>&)>  edit;
+};
+
+TEST(ProfileRecords, CorruptedProfileIsRefusedWithALogLine) {
+    const std::vector<std::uint8_t> good = CustomMathf::SerializeToByte(SampleProfile());
+    const Corruption corruptions[] = {
+        {"cut short", [](auto& bytes) { bytes.pop_back(); }},
+        {"cut in half", [](auto& bytes) { bytes.resize(bytes.size() / 2); }},
+        {"a byte appended", [](auto& bytes) { bytes.push_back(0); }},
+        {"uuid length forged", [](auto& bytes) { bytes[kPayloadAt] = 0xFF; bytes[kPayloadAt + 3] = 0x7F; }},
+        {"payload length forged", [](auto& bytes) { bytes[10] = static_cast<std::uint8_t>(bytes[10] + 1); }},
+        {"newer version", [](auto& bytes) { bytes[8] = 2; }},
+        {"record id of the options", [](auto& bytes) {
+             const std::uint32_t options = OptionInfo::kRecordId;
+             for (std::size_t i = 0; i < 4; ++i) bytes[4 + i] = static_cast<std::uint8_t>(options >> (8 * i));
+         }},
+        {"magic broken", [](auto& bytes) { bytes[0] ^= 0x20; }},
+        {"empty", [](auto& bytes) { bytes.clear(); }},
+    };
+    for (const Corruption& corruption : corruptions) {
+        std::vector<std::uint8_t> bytes = good;
+        corruption.edit(bytes);
+        platform::LogCapture log;
+        EXPECT_FALSE(CustomMathf::DeserializeFromByte<PlayerData>(bytes).has_value()) << corruption.what;
+        EXPECT_TRUE(log.Contains("PLYR")) << corruption.what;
+    }
+}
+
+TEST(ProfileRecords, SnapshotWithATamperedFlagOrAnotherRecordIsRefused) {
+    // The snapshot's first field is the player record: version, length, then its ability map.
+    std::vector<std::uint8_t> flag = CustomMathf::SerializeToByte(IngameData{});
+    flag.back() = 2;  // the offer's presence flag is the last byte of an empty snapshot
+    platform::LogCapture log;
+    EXPECT_FALSE(CustomMathf::DeserializeFromByte<IngameData>(flag).has_value());
+    EXPECT_FALSE(CustomMathf::DeserializeFromString<IngameData>(CustomMathf::SerializeToString(SampleProfile())));
+    EXPECT_FALSE(CustomMathf::DeserializeFromString<RankingList>("not base64 !"));
+    EXPECT_EQ(log.Lines().size(), 3u);
+}
+
+TEST(ProfileRecords, StoredLanguageOutsideTheCodesReadsAsNotChosen) {
+    const struct {
+        int stored;
+        int read;
+    } cases[] = {{-1, -1}, {0, 0}, {15, 15}, {16, -1}, {-7, -1}, {2147483647, -1}};
+    for (const auto& c : cases) {
+        OptionInfo options;
+        options.languageCode = c.stored;
+        const auto read = CustomMathf::DeserializeFromString<OptionInfo>(CustomMathf::SerializeToString(options));
+        ASSERT_TRUE(read.has_value()) << c.stored;
+        EXPECT_EQ(read->languageCode, c.read) << c.stored;
+    }
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,253 @@
+#include "platform/desktop/SdlInputSource.h"
+
+#include "platform/base/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Screen.h"
+#include "platform/desktop/DesktopWindow.h"
+
+#include <SDL.h>
+
+#include <optional>
+
+namespace platform {
+namespace {
+
+struct ScancodeKey {
+    SDL_Scancode        scancode;
+    Key                 key;
+};
+
+// Physical positions, so WASD stays under the left hand on every layout.
+constexpr ScancodeKey kKeys[] = {
+    {SDL_SCANCODE_A, Key::A}, {SDL_SCANCODE_B, Key::B}, {SDL_SCANCODE_C, Key::C}, {SDL_SCANCODE_D, Key::D},
+    {SDL_SCANCODE_E, Key::E}, {SDL_SCANCODE_F, Key::F}, {SDL_SCANCODE_G, Key::G}, {SDL_SCANCODE_H, Key::H},
+    {SDL_SCANCODE_I, Key::I}, {SDL_SCANCODE_J, Key::J}, {SDL_SCANCODE_K, Key::K}, {SDL_SCANCODE_L, Key::L},
+    {SDL_SCANCODE_M, Key::M}, {SDL_SCANCODE_N, Key::N}, {SDL_SCANCODE_O, Key::O}, {SDL_SCANCODE_P, Key::P},
+    {SDL_SCANCODE_Q, Key::Q}, {SDL_SCANCODE_R, Key::R}, {SDL_SCANCODE_S, Key::S}, {SDL_SCANCODE_T, Key::T},
+    {SDL_SCANCODE_U, Key::U}, {SDL_SCANCODE_V, Key::V}, {SDL_SCANCODE_W, Key::W}, {SDL_SCANCODE_X, Key::X},
+    {SDL_SCANCODE_Y, Key::Y}, {SDL_SCANCODE_Z, Key::Z},
+    {SDL_SCANCODE_0, Key::Alpha0}, {SDL_SCANCODE_1, Key::Alpha1}, {SDL_SCANCODE_2, Key::Alpha2},
+    {SDL_SCANCODE_3, Key::Alpha3}, {SDL_SCANCODE_4, Key::Alpha4}, {SDL_SCANCODE_5, Key::Alpha5},
+    {SDL_SCANCODE_6, Key::Alpha6}, {SDL_SCANCODE_7, Key::Alpha7}, {SDL_SCANCODE_8, Key::Alpha8},
+    {SDL_SCANCODE_9, Key::Alpha9},
+    {SDL_SCANCODE_UP, Key::UpArrow}, {SDL_SCANCODE_DOWN, Key::DownArrow}, {SDL_SCANCODE_LEFT, Key::LeftArrow},
+    {SDL_SCANCODE_RIGHT, Key::RightArrow},
+    {SDL_SCANCODE_SPACE, Key::Space}, {SDL_SCANCODE_RETURN, Key::Return}, {SDL_SCANCODE_KP_ENTER, Key::Return},
+    {SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_AC_BACK, Key::Escape}, {SDL_SCANCODE_BACKSPACE, Key::Backspace},
+    {SDL_SCANCODE_TAB, Key::Tab},
+    {SDL_SCANCODE_LSHIFT, Key::LeftShift}, {SDL_SCANCODE_RSHIFT, Key::RightShift},
+    {SDL_SCANCODE_LCTRL, Key::LeftControl}, {SDL_SCANCODE_RCTRL, Key::RightControl},
+    {SDL_SCANCODE_LALT, Key::LeftAlt}, {SDL_SCANCODE_RALT, Key::RightAlt},
+    {SDL_SCANCODE_F1, Key::F1}, {SDL_SCANCODE_F2, Key::F2}, {SDL_SCANCODE_F3, Key::F3}, {SDL_SCANCODE_F4, Key::F4},
+    {SDL_SCANCODE_F5, Key::F5}, {SDL_SCANCODE_F6, Key::F6}, {SDL_SCANCODE_F7, Key::F7}, {SDL_SCANCODE_F8, Key::F8},
+    {SDL_SCANCODE_F9, Key::F9}, {SDL_SCANCODE_F10, Key::F10}, {SDL_SCANCODE_F11, Key::F11}, {SDL_SCANCODE_F12, Key::F12},
+};
+
+std::optional<Key> KeyFor(SDL_Scancode scancode) {
+    for (const ScancodeKey& entry : kKeys) {
+        if (entry.scancode == scancode) {
+            return entry.key;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::size_t> MouseButtonFor(Uint8 button) {
+    switch (button) {
+        case SDL_BUTTON_LEFT: return 0;
+        case SDL_BUTTON_RIGHT: return 1;
+        case SDL_BUTTON_MIDDLE: return 2;
+        default: return std::nullopt;
+    }
+}
+
+struct PadButton {
+    SDL_GameControllerButton sdl;
+    GamepadButton       button;
+};
+
+constexpr PadButton kPadButtons[] = {
+    {SDL_CONTROLLER_BUTTON_A, GamepadButton::South}, {SDL_CONTROLLER_BUTTON_B, GamepadButton::East},
+    {SDL_CONTROLLER_BUTTON_X, GamepadButton::West}, {SDL_CONTROLLER_BUTTON_Y, GamepadButton::North},
+    {SDL_CONTROLLER_BUTTON_BACK, GamepadButton::Back}, {SDL_CONTROLLER_BUTTON_START, GamepadButton::Start},
+    {SDL_CONTROLLER_BUTTON_GUIDE, GamepadButton::Guide}, {SDL_CONTROLLER_BUTTON_LEFTSTICK, GamepadButton::LeftStick},
+    {SDL_CONTROLLER_BUTTON_RIGHTSTICK, GamepadButton::RightStick},
+    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, GamepadButton::LeftShoulder},
+    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, GamepadButton::RightShoulder},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, GamepadButton::DpadUp}, {SDL_CONTROLLER_BUTTON_DPAD_DOWN, GamepadButton::DpadDown},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, GamepadButton::DpadLeft},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, GamepadButton::DpadRight},
+};
+
+float AxisValue(SDL_GameController* pad, SDL_GameControllerAxis axis) {
+    return static_cast<float>(SDL_GameControllerGetAxis(pad, axis)) / 32767.0f;
+}
+
+}  // namespace
+
+struct SdlInputSource::Impl {
+    std::shared_ptr<DesktopWindow> window;
+    SDL_GameController* pad = nullptr;
+    SDL_JoystickID      padId = -1;
+    bool                minimised = false;
+
+                        ~Impl() { ClosePad(); }
+    void                Handle(const SDL_Event& event, InputState& state);
+    void                HandleWindow(const SDL_WindowEvent& event);
+    void                OpenPad(int deviceIndex);
+    void                ClosePad();
+    void                ReadPad(InputState& state) const;
+    Vector2             ToScreen(int x, int y) const;
+};
+
+SdlInputSource::SdlInputSource(std::shared_ptr<DesktopWindow> window) : impl(std::make_unique<Impl>()) {
+    impl->window = std::move(window);
+    Screen::SetSize(impl->window->DrawableWidth(), impl->window->DrawableHeight());
+    Screen::SetDpi(impl->window->Dpi());
+}
+
+SdlInputSource::~SdlInputSource() = default;
+
+void SdlInputSource::Poll(InputState& state) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        impl->Handle(event, state);
+    }
+    int x = 0;
+    int y = 0;
+    SDL_GetMouseState(&x, &y);
+    state.mousePosition = impl->ToScreen(x, y);
+    impl->ReadPad(state);
+}
+
+Vector2 SdlInputSource::Impl::ToScreen(int x, int y) const {
+    // Window points to drawable pixels, and from the top edge to the bottom edge.
+    const float scaleX = static_cast<float>(window->DrawableWidth()) / static_cast<float>(std::max(window->WindowWidth(), 1));
+    const float scaleY = static_cast<float>(window->DrawableHeight()) / static_cast<float>(std::max(window->WindowHeight(), 1));
+    return Vector2(static_cast<float>(x) * scaleX, static_cast<float>(window->WindowHeight() - y) * scaleY);
+}
+
+void SdlInputSource::Impl::Handle(const SDL_Event& event, InputState& state) {
+    switch (event.type) {
+        case SDL_QUIT:
+            if (Engine* engine = Engine::CurrentOrNull()) {
+                engine->RequestQuit();
+            }
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_ENTER || event.window.event == SDL_WINDOWEVENT_LEAVE) {
+                state.mouseInWindow = event.window.event == SDL_WINDOWEVENT_ENTER;
+            }
+            HandleWindow(event.window);
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (event.key.repeat == 0) {
+                if (const std::optional<Key> key = KeyFor(event.key.keysym.scancode)) {
+                    const auto bit = static_cast<std::size_t>(*key);
+                    const bool down = event.type == SDL_KEYDOWN;
+                    state.keys.set(bit, down);
+                    (down ? state.keysPressed : state.keysReleased).set(bit);
+                }
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (const std::optional<std::size_t> button = MouseButtonFor(event.button.button)) {
+                const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+                state.mouseButtons.set(*button, down);
+                (down ? state.mousePressed : state.mouseReleased).set(*button);
+                state.mouseInWindow = true;
+            }
+            break;
+        case SDL_MOUSEMOTION: state.mouseInWindow = true; break;
+        case SDL_MOUSEWHEEL: {
+            const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            state.mouseScroll += Vector2(static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)) * flip;
+            break;
+        }
+        case SDL_CONTROLLERDEVICEADDED:
+            if (pad == nullptr) {
+                OpenPad(event.cdevice.which);
+            }
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            if (event.cdevice.which == padId) {
+                ClosePad();
+                state.gamepad = GamepadState{};
+            }
+            break;
+        default: break;
+    }
+}
+
+void SdlInputSource::Impl::HandleWindow(const SDL_WindowEvent& event) {
+    Engine* engine = Engine::CurrentOrNull();
+    switch (event.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            Screen::SetSize(window->DrawableWidth(), window->DrawableHeight());
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_FOCUS_LOST: {
+            const bool focused = event.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+            if (focused != Screen::HasFocus()) {
+                Screen::SetFocus(focused);
+                if (engine != nullptr) {
+                    engine->SendApplicationFocus(focused);
+                }
+            }
+            break;
+        }
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_RESTORED: {
+            const bool minimising = event.event == SDL_WINDOWEVENT_MINIMIZED;
+            if (minimising != minimised) {
+                minimised = minimising;
+                if (engine != nullptr) {
+                    engine->SendApplicationPause(minimising);
+                }
+            }
+            break;
+        }
+        default: break;
+    }
+}
+
+void SdlInputSource::Impl::OpenPad(int deviceIndex) {
+    pad = SDL_GameControllerOpen(deviceIndex);
+    if (pad == nullptr) {
+        Log::Warningf("Game controller {} could not be opened: {}", deviceIndex, SDL_GetError());
+        return;
+    }
+    padId = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+    Log::Infof("Game controller: {}", SDL_GameControllerName(pad) != nullptr ? SDL_GameControllerName(pad) : "unnamed");
+}
+
+void SdlInputSource::Impl::ClosePad() {
+    if (pad != nullptr) {
+        SDL_GameControllerClose(pad);
+        pad = nullptr;
+        padId = -1;
+    }
+}
+
+void SdlInputSource::Impl::ReadPad(InputState& state) const {
+    if (pad == nullptr) {
+        state.gamepad.connected = false;
+        return;
+    }
+    GamepadState& out = state.gamepad;
+    out.connected = true;
+    // SDL's sticks point down for +y; ours point up.
+    out.leftStick = Vector2(AxisValue(pad, SDL_CONTROLLER_AXIS_LEFTX), -AxisValue(pad, SDL_CONTROLLER_AXIS_LEFTY));
+    out.rightStick = Vector2(AxisValue(pad, SDL_CONTROLLER_AXIS_RIGHTX), -AxisValue(pad, SDL_CONTROLLER_AXIS_RIGHTY));
+    out.leftStick = Vector2::ClampMagnitude(out.leftStick, 1.0f);
+    out.rightStick = Vector2::ClampMagnitude(out.rightStick, 1.0f);
+    out.leftTrigger = std::max(AxisValue(pad, SDL_CONTROLLER_AXIS_TRIGGERLEFT), 0.0f);
+    out.rightTrigger = std::max(AxisValue(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT), 0.0f);
+    for (const PadButton& entry : kPadButtons) {
+        out.buttons.set(static_cast<std::size_t>(entry.button), SDL_GameControllerGetButton(pad, entry.sdl) != 0);
+    }
+}
+
+}  // namespace platform

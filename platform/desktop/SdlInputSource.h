@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/input/InputSource.h"
+
+#include <memory>
+
+namespace platform {
+
+class DesktopWindow;
+
+// The desktop's event pump. Keyboard, mouse and the first game controller go into the input
+// snapshot; window events go where the game reads them: the size to Screen, focus to Screen and
+// the engine's focus event, minimising to the engine's pause event, closing to a quit request.
+class SdlInputSource final : public InputSource {
+public:
+    explicit            SdlInputSource(std::shared_ptr<DesktopWindow> window);
+                        ~SdlInputSource() override;
+
+    void                Poll(InputState& state) override;
+
+private:
+    struct Impl;
+
+    std::unique_ptr<Impl> impl;
+};
+
+}  // namespace platform

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/input/InputState.h"
+
+namespace platform {
+
+// Where input comes from: the desktop's devices, or a script in tests and headless runs.
+class InputSource {
+public:
+    virtual             ~InputSource() = default;
+    // Brings the state up to now. It arrives holding the last poll's levels with the per-frame
+    // sets cleared; the source applies what happened since.
+    virtual void        Poll(InputState& state) = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/input/GamepadState.h"
+#include "platform/input/Key.h"
+#include "platform/math/Vector2.h"
+
+#include <bitset>
+
+namespace platform {
+
+inline constexpr int kMouseButtonCount = 3;     // left, right, middle
+
+// What the devices say at one frame's input poll. Held keys and buttons are levels; the pressed
+// and released sets also keep presses shorter than a frame, so a tap is never lost.
+struct InputState {
+    std::bitset<kKeyCount> keys;
+    std::bitset<kKeyCount> keysPressed;
+    std::bitset<kKeyCount> keysReleased;
+    Vector2             mousePosition;          // pixels from the bottom-left corner
+    bool                mouseInWindow = false;
+    std::bitset<kMouseButtonCount> mouseButtons;
+    std::bitset<kMouseButtonCount> mousePressed;
+    std::bitset<kMouseButtonCount> mouseReleased;
+    Vector2             mouseScroll;            // wheel steps this frame, +y away from the user
+    GamepadState        gamepad;
+    std::bitset<kGamepadButtonCount> gamepadPressed;
+    std::bitset<kGamepadButtonCount> gamepadReleased;
+
+    bool                Key(platform::Key key) const { return keys.test(static_cast<std::size_t>(key)); }
+    // Clears what belongs to one frame only, keeping the levels.
+    void                BeginFrame() {
+                            keysPressed.reset();
+                            keysReleased.reset();
+                            mousePressed.reset();
+                            mouseReleased.reset();
+                            mouseScroll = Vector2::Zero();
+                            gamepadPressed.reset();
+                            gamepadReleased.reset();
+                        }
+};
+
+}  // namespace platform
