@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ struct HmacCase {
     std::vector<std::uint8_t> message;
     const char*         tag;
 };
+
+void PrintTo(const HmacCase& c, std::ostream* out) {
+    *out << c.tag;
+}
 
 class HmacSha256Vectors : public ::testing::TestWithParam<HmacCase> {};
 
@@ -59,6 +64,10 @@ struct TamperCase {
     int                 flippedTagByte;       // -1: none
     std::size_t         tagLength;
 };
+
+void PrintTo(const TamperCase& c, std::ostream* out) {
+    *out << c.why;
+}
 
 class HmacSha256Tamper : public ::testing::TestWithParam<TamperCase> {};
 

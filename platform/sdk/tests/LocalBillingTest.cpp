@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,10 @@ struct StartCase {
     Events              events;
 };
 
+void PrintTo(const StartCase& c, std::ostream* out) {
+    *out << c.why;
+}
+
 class LocalBillingStart : public LocalBillingFixture, public ::testing::WithParamInterface<StartCase> {};
 
 TEST_P(LocalBillingStart, FailsOrStartsAsTheSettingsSay) {
@@ -104,6 +109,10 @@ struct PurchaseCase {
     Events              events;
     std::size_t         kept;                 // purchases the store keeps afterwards
 };
+
+void PrintTo(const PurchaseCase& c, std::ostream* out) {
+    *out << c.why;
+}
 
 class LocalBillingPurchase : public LocalBillingFixture, public ::testing::WithParamInterface<PurchaseCase> {};
 
@@ -222,6 +231,10 @@ struct BrokenFileCase {
     std::size_t         kept;
     bool                movedAside;
 };
+
+void PrintTo(const BrokenFileCase& c, std::ostream* out) {
+    *out << c.why;
+}
 
 class LocalBillingBrokenFile : public LocalBillingFixture, public ::testing::WithParamInterface<BrokenFileCase> {};
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 namespace platform {
@@ -40,6 +41,10 @@ struct ForgeryCase {
     const char*         why;
     std::function<std::string(nlohmann::json& receipt)> forge;  // returns the text to validate
 };
+
+void PrintTo(const ForgeryCase& c, std::ostream* out) {
+    *out << c.why;
+}
 
 class StoreReceiptForgery : public ::testing::TestWithParam<ForgeryCase> {};
 
