@@ -62,7 +62,9 @@ protected:
                             GameDataMgr::ResetAll();
                             GameDataMgr::LoadData();
                             PriceInfo::priceInfos.clear();
-                            store->Restart();
+                            if (store != nullptr) {
+                                store->Restart();
+                            }
                             engine = std::make_unique<platform::Engine>(Settings());
                         }
     void                Buy(const std::string& id) {
@@ -92,7 +94,7 @@ protected:
     const platform::LogCapture log;
     platform::ScopedDataFolder folder;
     std::unique_ptr<platform::Engine> engine = std::make_unique<platform::Engine>(Settings());
-    platform::FakeBilling* store = nullptr;
+    platform::FakeBilling* store = nullptr;     // null once a test installs another store
     platform::FakeNetworkReachability* network = nullptr;
     std::vector<std::string> calls;
     std::vector<std::int32_t> restores;
