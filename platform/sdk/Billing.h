@@ -43,7 +43,7 @@ public:
         std::string     id;
         ProductType     type = ProductType::Consumable;
         // Store name -> that store's id of the product.
-        std::map<std::string, std::string, std::less<>> storeSpecificIds;
+        std::map<std::string, std::string, std::less<>> storeIds;
     };
 
     // What the store shows for a product, in the player's language and currency.

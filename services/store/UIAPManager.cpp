@@ -56,8 +56,8 @@ std::vector<platform::Billing::ProductDefinition> UIAPManager::ProductDefinition
         platform::Billing::ProductDefinition definition;
         definition.id = sku.sku;
         definition.type = platform::Billing::ProductType::Consumable;
-        definition.storeSpecificIds.emplace(platform::Billing::kAppleAppStore, sku.storeAppStoreSKU);
-        definition.storeSpecificIds.emplace(platform::Billing::kGooglePlay, sku.storeGooglePlaySKU);
+        definition.storeIds.emplace(platform::Billing::kAppleAppStore, sku.storeAppStoreSKU);
+        definition.storeIds.emplace(platform::Billing::kGooglePlay, sku.storeGooglePlaySKU);
         definitions.push_back(std::move(definition));
     }
     return definitions;

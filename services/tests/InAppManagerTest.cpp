@@ -133,8 +133,8 @@ TEST_F(StoreFixture, TheCatalogueIsTheCashTablesCrystalPacksAsConsumables) {
     for (std::size_t i = 0; i < products.size(); ++i) {
         EXPECT_EQ(products[i].id, ids[i]);
         EXPECT_EQ(products[i].type, platform::Billing::ProductType::Consumable);
-        EXPECT_EQ(products[i].storeSpecificIds.at("GooglePlay"), ids[i]);
-        EXPECT_EQ(products[i].storeSpecificIds.at("AppleAppStore"), ids[i]);
+        EXPECT_EQ(products[i].storeIds.at("GooglePlay"), ids[i]);
+        EXPECT_EQ(products[i].storeIds.at("AppleAppStore"), ids[i]);
     }
 }
 
