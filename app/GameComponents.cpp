@@ -3,6 +3,7 @@
 #include "combat/CombatComponents.h"
 #include "foundation/ui/RegisterFoundationUiComponents.h"
 #include "platform/registry/RegisterPlatformComponents.h"
+#include "services/RegisterServicesComponents.h"
 #include "stage/StageComponents.h"
 
 namespace game {
@@ -12,6 +13,7 @@ void RegisterGameComponents() {
     RegisterFoundationUiComponents();
     RegisterCombatComponents();
     RegisterStageComponents();
+    RegisterServicesComponents();
 }
 
 }  // namespace game

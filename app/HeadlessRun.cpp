@@ -29,6 +29,7 @@ HeadlessSummary RunHeadless(const HeadlessOptions& options) {
         summary.scenesLoaded = engine.ScenesLoaded();
         summary.finalScene = engine.ActiveScene().Name();
         summary.objects = engine.ActiveScene().ObjectCount() + engine.PersistentScene().ObjectCount();
+        engine.SendApplicationQuit();
     }
     platform::Log::SetSink(std::move(previous));
     return summary;

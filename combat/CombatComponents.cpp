@@ -14,7 +14,18 @@
 #include "combat/effect/RotateEffect.h"
 #include "combat/effect/shot.h"
 #include "combat/hit/ParticleHitCollider.h"
+#include "combat/input/AimController.h"
+#include "combat/input/JoystickController.h"
+#include "combat/input/UIJoystick.h"
+#include "combat/player/AlternativeCharacter.h"
+#include "combat/player/MechSwap.h"
+#include "combat/player/PlayerAnimator.h"
+#include "combat/player/PlayerCharacter.h"
+#include "combat/player/PlayerController.h"
+#include "combat/player/PlayerParts.h"
 #include "combat/hit/RaycastHitCollider.h"
+#include "combat/run/PlayerAbilityMgr.h"
+#include "combat/run/PlayerMgr.h"
 #include "combat/hit/SingleHitCollider.h"
 #include "combat/weapon/BulletController.h"
 #include "combat/weapon/Gun.h"
@@ -46,6 +57,19 @@ void RegisterCombatComponents() {
     ComponentRegistry::Register<RPG>("RPG");
     ComponentRegistry::Register<GunFlash>("GunFlash");
     ComponentRegistry::Register<BulletController>("BulletController");
+
+    ComponentRegistry::Register<UIJoystick>("UIJoystick");
+    ComponentRegistry::Register<JoystickController>("JoystickController");
+    ComponentRegistry::Register<AimController>("AimController");
+
+    ComponentRegistry::Register<PlayerCharacter>("PlayerCharacter");
+    ComponentRegistry::Register<AlternativeCharacter>("AlternativeCharacter");
+    ComponentRegistry::Register<PlayerController>("PlayerController");
+    ComponentRegistry::Register<PlayerParts>("PlayerParts");
+    ComponentRegistry::Register<PlayerAnimator>("PlayerAnimator");
+    ComponentRegistry::Register<MechSwap>("MechSwap");
+    ComponentRegistry::Register<PlayerMgr>("PlayerMgr");
+    ComponentRegistry::Register<PlayerAbilityMgr>("PlayerAbilityMgr");
 
     ComponentRegistry::Register<DropItem>("DropItem");
     ComponentRegistry::Register<DropItemMagnet>("DropItemMagnet");

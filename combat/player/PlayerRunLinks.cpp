@@ -1,0 +1,16 @@
+#include "combat/player/PlayerRunLinks.h"
+
+namespace game {
+
+void PlayerRunLinks::Clear() {
+    showHitFlash = nullptr;
+    showPlayerHit = nullptr;
+    showRecovery = nullptr;
+    rescaleHealthBar = nullptr;
+    startItemsApplied = nullptr;
+    getAbilityLevel = nullptr;
+    characterAbility = nullptr;
+    callSupportingFire = nullptr;
+}
+
+}  // namespace game
