@@ -1,11 +1,11 @@
 #include "stage/EnemyDeadDestroy.h"
 
 #include "combat/effect/CameraShake.h"
+#include "combat/run/PlayerAbilityMgr.h"
 #include "foundation/util/CustomMathf.h"
 #include "platform/assets/FieldReader.h"
 #include "platform/core/GameObject.h"
 #include "platform/time/Time.h"
-#include "stage/EnemyRunLinks.h"
 #include "stage/NpcCharacter.h"
 
 namespace game {
@@ -21,8 +21,8 @@ void EnemyDeadDestroy::EnemyDead(Character& character) {
     if (effect) {
         CustomMathf::Spawn<platform::Transform>(effect, GetTransform().Position());
     }
-    if (const auto* enemy = dynamic_cast<const NpcCharacter*>(&character); enemy != nullptr && EnemyRunLinks::enemyDead) {
-        EnemyRunLinks::enemyDead(*enemy);
+    if (const auto* enemy = dynamic_cast<const NpcCharacter*>(&character)) {
+        PlayerAbilityMgr::EnemyDead(static_cast<float>(enemy->experience));
     }
     if (CameraShake* shake = CameraShake::Existing()) {
         shake->ShakeSmoot();

@@ -1,5 +1,9 @@
 #include "stage/EnemyMgr.h"
 
+#include "combat/player/AlternativeCharacter.h"
+#include "combat/player/MechSwap.h"
+#include "combat/run/PlayerAbilityMgr.h"
+#include "combat/run/PlayerMgr.h"
 #include "combat/weapon/EnemyFeed.h"
 #include "foundation/profile/GameDataMgr.h"
 #include "foundation/resource/ResourceMgr.h"
@@ -72,6 +76,12 @@ void EnemyMgr::Awake() {
     _instance = this;
     ServeCombat();
     KeepHitVolumesForThePlayer();
+    PlayerAbilityMgr::gameStart = [] {
+        if (EnemyMgr* director = _instance.Get()) {
+            director->GameStart();
+        }
+    };
+    MechSwap::bodyChanged = [](Character& body) { SetEnemyTarget(body); };
 }
 
 void EnemyMgr::KeepHitVolumesForThePlayer() {
@@ -90,6 +100,8 @@ void EnemyMgr::Start() {
 
 void EnemyMgr::OnDestroy() {
     EnemyFeed::Uninstall();
+    PlayerAbilityMgr::gameStart = nullptr;
+    MechSwap::bodyChanged = nullptr;
     enemyList.clear();
 }
 
@@ -251,7 +263,7 @@ void EnemyMgr::WaveCleared() {
         EnemyRunLinks::showWaveClear();
     }
     if (GameDataMgr::clearWaveID < waveNumber) {
-        GameDataMgr::clearWaveID = waveNumber;
+        GameDataMgr::SetClearWave(waveNumber);
         // Paid into the run's gold at once, so that nothing after the clear can lose it.
         GameDataMgr::ingameData.playerInfo.gold += kWaveClearGoldPerWave * waveNumber;
     }
@@ -498,6 +510,15 @@ Character* EnemyMgr::PlayerTarget() {
     if (Character* named = playerTarget.Get()) {
         return named;
     }
+    if (const PlayerMgr* players = PlayerMgr::_instance.Get()) {
+        if (Character* mech = players->alternativeCharacter()) {
+            return mech;
+        }
+        if (Character* character = players->playerCharacter.Get()) {
+            return character;
+        }
+    }
+    // A scene without the player manager (a test stage): the body tagged "Player".
     if (Character* known = foundPlayer.Get()) {
         return known;
     }

@@ -92,7 +92,8 @@ public:
 
     // Every enemy chases the target from now on, and spawn points ring it.
     static void         SetEnemyTarget(Character& target);
-    // The body enemies chase: the one SetEnemyTarget named, else the Character tagged "Player".
+    // The body enemies chase: the one SetEnemyTarget named, else the player manager's mech or
+    // player character, else the Character tagged "Player".
     static Character*   PlayerTarget();
     // Character.ExplosionForce on every listed enemy.
     static void         SetEnemyExplosion(float force, const platform::Vector3& position, float radius);

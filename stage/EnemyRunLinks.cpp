@@ -13,7 +13,6 @@ void EnemyRunLinks::Clear() {
     getRadarDot = nullptr;
     releaseRadarDot = nullptr;
     setIconTarget = nullptr;
-    enemyDead = nullptr;
 }
 
 }  // namespace game

@@ -13,8 +13,8 @@ namespace game {
 
 class NpcCharacter;
 
-// What the enemies and the wave director reach in the run's screens and managers: the HUD with
-// its radar and floating numbers, and the in-run ability manager. Each slot is filled by its
+// What the enemies and the wave director reach in the run's screens: the HUD with its radar and
+// floating numbers. Each slot is filled by its
 // owner while it exists; an empty slot does nothing (or gives nothing).
 struct EnemyRunLinks {
     // HUD labels: the kill count, the wave announcement (1-based wave number), the wave's
@@ -35,9 +35,6 @@ struct EnemyRunLinks {
     static inline std::function<void(platform::GameObject& dot)> releaseRadarDot;
     // Binds a fresh off-screen position icon to its enemy.
     static inline std::function<void(platform::GameObject& icon, NpcCharacter& enemy, std::string_view id)> setIconTarget;
-
-    // In-run ability manager: a killed enemy's experience.
-    static inline std::function<void(const NpcCharacter& enemy)> enemyDead;
 
     // Empties every slot (tests, scene teardown).
     static void         Clear();

@@ -1,6 +1,6 @@
 #include "combat/drop/DropItem.h"
 
-#include "combat/character/Character.h"
+#include "combat/player/PlayerCharacter.h"
 #include "foundation/common/Common.h"
 #include "platform/assets/FieldReader.h"
 #include "platform/core/GameObject.h"
@@ -43,14 +43,12 @@ void DropItem::OnTriggerEnter(platform::Collider& other) {
     if (isRemoved) {
         return;
     }
-    platform::GameObject& body = other.GetGameObject();
-    if (!body.CompareTag("Player") || body.GetComponent<Character>() == nullptr) {
+    PlayerCharacter* player = other.GetComponent<PlayerCharacter>();
+    if (player == nullptr) {
         return;
     }
     isPicked = true;
-    if (itemAcquisition) {
-        itemAcquisition(body, itemInfo);
-    }
+    player->ItemAcquisition(itemInfo);
     Remove();
 }
 

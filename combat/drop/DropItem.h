@@ -22,9 +22,6 @@ public:
     // The radar lives a layer up (stage); it fills these while it exists.
     static inline std::function<void(DropItem&)> insertItemDot;
     static inline std::function<void(DropItem&)> releaseItemDot;
-    // The player takes the item. The player's own rule is installed by the player side; until it
-    // is, a pick-up only removes the drop.
-    static inline std::function<void(platform::GameObject& player, const ShopItemInfo& itemInfo)> itemAcquisition;
 
     ShopItemInfo        itemInfo;
     float               deleteTime = 30.0f;
@@ -44,7 +41,7 @@ public:
     void                StartMagnet(platform::Transform& marker);
     bool                IsPicked() const { return isPicked; }
 
-    // Only a body tagged "Player" that carries a Character picks the drop up.
+    // Only a body that carries the player character picks the drop up.
     void                OnTriggerEnter(platform::Collider& other) override;
 
 protected:

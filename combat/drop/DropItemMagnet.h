@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Component.h"
+#include "combat/player/ItemMagnet.h"
 #include "platform/core/Ref.h"
 #include "platform/physics/PhysicsListener.h"
 
@@ -13,7 +13,7 @@ namespace game {
 class DropItem;
 
 // The volume under the player that pulls drop items in while the item magnet is on.
-class DropItemMagnet : public platform::Component, public platform::PhysicsListener {
+class DropItemMagnet final : public ItemMagnet, public platform::PhysicsListener {
 public:
     static constexpr int kDropItemLayer = 11;
 
@@ -23,7 +23,7 @@ public:
     platform::Ref<DropItem> dropItem;
 
     // On: the volume is active and scaled to the magnet's reach; off: inactive and scaled to 0.
-    void                SetDropItemMagnet(platform::GameObject& target, bool enable);
+    void                SetDropItemMagnet(platform::GameObject& target, bool enable) override;
 
     void                OnTriggerEnter(platform::Collider& other) override;
     bool                WantsUpdate() const override { return false; }

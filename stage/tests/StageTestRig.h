@@ -110,7 +110,6 @@ struct StageRig {
         EnemyRunLinks::Clear();
         DropItem::insertItemDot = nullptr;
         DropItem::releaseItemDot = nullptr;
-        DropItem::itemAcquisition = nullptr;
     }
 
     // Loads the scene and puts the player at its start.
