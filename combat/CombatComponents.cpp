@@ -15,6 +15,9 @@
 #include "combat/player/PlayerParts.h"
 #include "combat/hit/RaycastHitCollider.h"
 #include "combat/hit/SingleHitCollider.h"
+#include "combat/skill/HeavyGunner.h"
+#include "combat/skill/PlayerSkill.h"
+#include "combat/skill/SupportingFire.h"
 #include "combat/weapon/BulletController.h"
 #include "combat/weapon/Gun.h"
 #include "combat/weapon/GunFlash.h"
@@ -56,6 +59,10 @@ void RegisterCombatComponents() {
     ComponentRegistry::Register<PlayerParts>("PlayerParts");
     ComponentRegistry::Register<PlayerAnimator>("PlayerAnimator");
     ComponentRegistry::Register<MechSwap>("MechSwap");
+
+    ComponentRegistry::Register<PlayerSkill>("PlayerSkill");
+    ComponentRegistry::Register<SupportingFire>("SupportingFire");
+    ComponentRegistry::Register<HeavyGunner>("HeavyGunner");
 }
 
 }  // namespace game
