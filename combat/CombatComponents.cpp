@@ -17,6 +17,9 @@
 #include "combat/run/PlayerAbilityMgr.h"
 #include "combat/run/PlayerMgr.h"
 #include "combat/hit/SingleHitCollider.h"
+#include "combat/skill/HeavyGunner.h"
+#include "combat/skill/PlayerSkill.h"
+#include "combat/skill/SupportingFire.h"
 #include "combat/weapon/BulletController.h"
 #include "combat/weapon/Gun.h"
 #include "combat/weapon/GunFlash.h"
@@ -60,6 +63,9 @@ void RegisterCombatComponents() {
     ComponentRegistry::Register<MechSwap>("MechSwap");
     ComponentRegistry::Register<PlayerMgr>("PlayerMgr");
     ComponentRegistry::Register<PlayerAbilityMgr>("PlayerAbilityMgr");
+    ComponentRegistry::Register<PlayerSkill>("PlayerSkill");
+    ComponentRegistry::Register<SupportingFire>("SupportingFire");
+    ComponentRegistry::Register<HeavyGunner>("HeavyGunner");
 }
 
 }  // namespace game
