@@ -15,9 +15,11 @@
 #include "combat/player/PlayerParts.h"
 #include "combat/hit/RaycastHitCollider.h"
 #include "combat/hit/SingleHitCollider.h"
+#include "combat/weapon/Bow.h"
 #include "combat/weapon/BulletController.h"
 #include "combat/weapon/Gun.h"
 #include "combat/weapon/GunFlash.h"
+#include "combat/weapon/LaserScope.h"
 #include "combat/weapon/Minigun.h"
 #include "combat/weapon/RPG.h"
 #include "combat/weapon/Railgun.h"
@@ -43,6 +45,8 @@ void RegisterCombatComponents() {
     ComponentRegistry::Register<Minigun>("Minigun");
     ComponentRegistry::Register<Railgun>("Railgun");
     ComponentRegistry::Register<RPG>("RPG");
+    ComponentRegistry::Register<Bow>("Bow");
+    ComponentRegistry::Register<LaserScope>("LaserScope");
     ComponentRegistry::Register<GunFlash>("GunFlash");
     ComponentRegistry::Register<BulletController>("BulletController");
 
