@@ -17,8 +17,10 @@
 #include "combat/hit/SingleHitCollider.h"
 #include "combat/weapon/Bow.h"
 #include "combat/weapon/BulletController.h"
+#include "combat/weapon/FlameThrower.h"
 #include "combat/weapon/Gun.h"
 #include "combat/weapon/GunFlash.h"
+#include "combat/weapon/IceThrower.h"
 #include "combat/weapon/LaserScope.h"
 #include "combat/weapon/Minigun.h"
 #include "combat/weapon/RPG.h"
@@ -47,6 +49,8 @@ void RegisterCombatComponents() {
     ComponentRegistry::Register<RPG>("RPG");
     ComponentRegistry::Register<Bow>("Bow");
     ComponentRegistry::Register<LaserScope>("LaserScope");
+    ComponentRegistry::Register<FlameThrower>("FlameThrower");
+    ComponentRegistry::Register<IceThrower>("IceThrower");
     ComponentRegistry::Register<GunFlash>("GunFlash");
     ComponentRegistry::Register<BulletController>("BulletController");
 
