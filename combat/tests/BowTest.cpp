@@ -383,5 +383,22 @@ TEST_F(BowTest, TheLaserSightFollowsTheAimAndStopsAtWalls) {
     }
 }
 
+TEST_F(BowTest, TheLaserSightKeepsWobblingAfterItWasHiddenAndShownAgain) {
+    Bow& bow = EquipBow();
+    bow.AttackWait();
+    engine.RunFrame();
+    bow.Attack();
+    engine.RunFor(0.3);
+    bow.AttackWait();
+    const LaserScope* scope = bow.goLaserScope->GetComponent<LaserScope>();
+    const float aniDir = scope->aniDir;
+    const float minWidth = scope->minWidth;
+    engine.RunFor(3.0);
+    EXPECT_NE(scope->aniDir, aniDir);
+    EXPECT_NE(scope->minWidth, minWidth);
+    EXPECT_GE(scope->minWidth, 0.1f);
+    EXPECT_LE(scope->minWidth, 1.0f);
+}
+
 }  // namespace
 }  // namespace game

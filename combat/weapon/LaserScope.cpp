@@ -35,6 +35,9 @@ void LaserScope::Start() {
     lRenderer = GetComponent<platform::LineRenderer>();
     isLaserScope = false;
     root = &GetTransform().Root();
+}
+
+void LaserScope::OnEnable() {
     StartCoroutine(Wobble());
 }
 

@@ -44,6 +44,8 @@ public:
     float               Reach(const platform::Vector3& origin, const platform::Vector3& dir) const;
 
 protected:
+    // The sight is hidden at every shot, which ends its routines: each showing wobbles anew.
+    void                OnEnable() override;
     void                Start() override;
     void                Update() override;
 
