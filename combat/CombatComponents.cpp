@@ -14,6 +14,8 @@
 #include "combat/player/PlayerController.h"
 #include "combat/player/PlayerParts.h"
 #include "combat/hit/RaycastHitCollider.h"
+#include "combat/run/PlayerAbilityMgr.h"
+#include "combat/run/PlayerMgr.h"
 #include "combat/hit/SingleHitCollider.h"
 #include "combat/weapon/Bow.h"
 #include "combat/weapon/BulletController.h"
@@ -64,6 +66,8 @@ void RegisterCombatComponents() {
     ComponentRegistry::Register<PlayerParts>("PlayerParts");
     ComponentRegistry::Register<PlayerAnimator>("PlayerAnimator");
     ComponentRegistry::Register<MechSwap>("MechSwap");
+    ComponentRegistry::Register<PlayerMgr>("PlayerMgr");
+    ComponentRegistry::Register<PlayerAbilityMgr>("PlayerAbilityMgr");
 }
 
 }  // namespace game
