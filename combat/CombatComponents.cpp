@@ -27,9 +27,16 @@
 #include "combat/run/PlayerAbilityMgr.h"
 #include "combat/run/PlayerMgr.h"
 #include "combat/hit/SingleHitCollider.h"
+#include "combat/skill/HeavyGunner.h"
+#include "combat/skill/PlayerSkill.h"
+#include "combat/skill/SupportingFire.h"
+#include "combat/weapon/Bow.h"
 #include "combat/weapon/BulletController.h"
+#include "combat/weapon/FlameThrower.h"
 #include "combat/weapon/Gun.h"
 #include "combat/weapon/GunFlash.h"
+#include "combat/weapon/IceThrower.h"
+#include "combat/weapon/LaserScope.h"
 #include "combat/weapon/Minigun.h"
 #include "combat/weapon/RPG.h"
 #include "combat/weapon/Railgun.h"
@@ -55,6 +62,10 @@ void RegisterCombatComponents() {
     ComponentRegistry::Register<Minigun>("Minigun");
     ComponentRegistry::Register<Railgun>("Railgun");
     ComponentRegistry::Register<RPG>("RPG");
+    ComponentRegistry::Register<Bow>("Bow");
+    ComponentRegistry::Register<LaserScope>("LaserScope");
+    ComponentRegistry::Register<FlameThrower>("FlameThrower");
+    ComponentRegistry::Register<IceThrower>("IceThrower");
     ComponentRegistry::Register<GunFlash>("GunFlash");
     ComponentRegistry::Register<BulletController>("BulletController");
 
@@ -70,6 +81,9 @@ void RegisterCombatComponents() {
     ComponentRegistry::Register<MechSwap>("MechSwap");
     ComponentRegistry::Register<PlayerMgr>("PlayerMgr");
     ComponentRegistry::Register<PlayerAbilityMgr>("PlayerAbilityMgr");
+    ComponentRegistry::Register<PlayerSkill>("PlayerSkill");
+    ComponentRegistry::Register<SupportingFire>("SupportingFire");
+    ComponentRegistry::Register<HeavyGunner>("HeavyGunner");
 
     ComponentRegistry::Register<DropItem>("DropItem");
     ComponentRegistry::Register<DropItemMagnet>("DropItemMagnet");

@@ -8,6 +8,7 @@
 #include "combat/player/PlayerController.h"
 #include "combat/player/PlayerParts.h"
 #include "combat/player/PlayerRunLinks.h"
+#include "combat/skill/SupportingFire.h"
 #include "combat/weapon/Weapon.h"
 #include "foundation/profile/GameDataMgr.h"
 #include "foundation/resource/ResourceMgr.h"
@@ -446,11 +447,7 @@ void PlayerCharacter::ResetDir(const platform::Vector3& dir) {
 // ---- skills --------------------------------------------------------------------------------
 
 void PlayerCharacter::Skill1(std::function<void()> callback) {
-    if (PlayerRunLinks::callSupportingFire) {
-        PlayerRunLinks::callSupportingFire(*this, skillLevel, std::move(callback));
-    } else {
-        platform::Log::Warning("PlayerCharacter: no supporting fire to call in");
-    }
+    SupportingFire::CreateSkill(GetTransform().Position(), skillLevel, std::move(callback));
 }
 
 void PlayerCharacter::Skill2(std::function<void()> callback) {

@@ -10,7 +10,6 @@ void PlayerRunLinks::Clear() {
     startItemsApplied = nullptr;
     getAbilityLevel = nullptr;
     characterAbility = nullptr;
-    callSupportingFire = nullptr;
 }
 
 }  // namespace game

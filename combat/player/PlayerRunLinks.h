@@ -11,9 +11,8 @@ namespace game {
 class PlayerCharacter;
 
 // What the player's components reach in the run's screens and managers: the HUD (a layer up),
-// and the in-run ability manager and the supporting-fire skill, which are built after the
-// player. Each slot is filled by its owner while it exists; an empty slot does nothing (queries
-// answer as if no run were being managed).
+// and the in-run ability manager, which is built after the player. Each slot is filled by its
+// owner while it exists; an empty slot does nothing (queries answer as if no run were managed).
 struct PlayerRunLinks {
     // HUD: the full-screen hit flash, the floating "PlayerHit" and "Recovery" numbers (at a
     // world point), and the health bar's rescale to a new maximum.
@@ -27,10 +26,6 @@ struct PlayerRunLinks {
     static inline std::function<bool()> startItemsApplied;
     static inline std::function<int(int code)> getAbilityLevel;
     static inline std::function<void(std::string_view abilityId, int level)> characterAbility;
-
-    // Supporting fire called in at a skill level; the callback reports the skill's end.
-    static inline std::function<void(PlayerCharacter& caller, int skillLevel, std::function<void()> endSkill)>
-                        callSupportingFire;
 
     // Empties every slot (tests, scene teardown).
     static void         Clear();
