@@ -85,8 +85,9 @@ void EnemyMgr::Awake() {
 }
 
 void EnemyMgr::KeepHitVolumesForThePlayer() {
-    const int volumes = platform::LayerMask::NameToLayer("Ignore Raycast");
-    for (const char* other : {"Default", "Ignore Raycast", "Enemy", "EnemyShield", "Item", "Ally", "EnemyPoint"}) {
+    const int volumes = platform::LayerMask::NameToLayer(kHitVolumeLayer);
+    for (const char* other : {"Default", kHitVolumeLayer, "Ignore Raycast", "Enemy", "EnemyShield", "Item", "Ally",
+                              "EnemyPoint"}) {
         const int layer = platform::LayerMask::NameToLayer(other);
         if (volumes >= 0 && layer >= 0) {
             platform::Physics::IgnoreLayerCollision(volumes, layer);

@@ -38,6 +38,8 @@ public:
     static constexpr std::string_view kAchievementWave10 = "achievement_reach_wave_10";
     static constexpr std::string_view kAchievementWave20 = "achievement_reach_wave_20";
     static constexpr std::string_view kAchievementKills = "achievement_2000_kills";
+    // The layer of the enemies' hit volumes and ground pools.
+    static constexpr const char* kHitVolumeLayer = "TransparentFX";
 
     // One enemy kind of the current wave and how many of it the wave has asked for so far.
     struct EnemyCountInfo : Disposable {
@@ -132,8 +134,8 @@ private:
     static std::vector<NpcCharacter*> FindInArea(const platform::Vector3& centre, float radius, bool isPetOrder,
                                                  const Excluded& isExcluded);
     static void         ServeCombat();
-    // Enemy hit volumes and ground pools sit on "Ignore Raycast" and look for the player only:
-    // the physics need not pair them with the crowd, the level or each other.
+    // Enemy hit volumes and ground pools look for the player only: the physics need not pair
+    // their layer with the crowd, the level, the player's projectiles or each other.
     static void         KeepHitVolumesForThePlayer();
 
     // Kills when the current wave's progress was announced.
