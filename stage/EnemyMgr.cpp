@@ -339,7 +339,9 @@ NpcCharacter* EnemyMgr::CreateEnemy(std::string_view id, int level, std::string_
         }
         return nullptr;
     }
-    platform::Instantiate(*skin, &copy->GetTransform());
+    // The skin sits on the body as its template places it there: at the body's origin.
+    const platform::Transform& placement = copy->GetTransform();
+    platform::Instantiate(*skin, placement.Position(), placement.Rotation(), &copy->GetTransform());
     enemy->SetAbility(*record, id, level, tag);
     enemyList.emplace_back(enemy);
 

@@ -7,6 +7,7 @@
 #include "combat/hit/HitCollider.h"
 #include "stage/NpcAnimator.h"
 #include "stage/NpcAttackController.h"
+#include "stage/NpcGun.h"
 #include "stage/NpcShortrange.h"
 
 #include <cmath>
@@ -90,6 +91,17 @@ TEST_F(AiFixture, TheOfficerHoldsItsAimAfterEachShot) {
 
     ASSERT_TRUE(RunUntil([&] { return ai.isAttakReady; }, 4.0f));
     EXPECT_NEAR(platform::Time::GameTime() - shot, 2.5f + 2.0f, 0.1f) << "the next shot comes attackTime after the hold";
+}
+
+TEST_F(AiFixture, AGunnerShootsFromItsOwnShootPoint) {
+    player->GetTransform().SetPosition({0.0f, 0.0f, -12.0f});   // well away from the origin
+    engine.RunFrame();
+    NpcCharacter& officer = Spawn("Officer", {0.0f, 0.0f, -20.0f});
+    const auto& gunner = dynamic_cast<const NpcGun&>(officer);
+    EXPECT_LT((gunner.shootPoint->Position() - officer.GetTransform().Position()).Magnitude(), 2.0f)
+        << "the skin and its bones are on the body";
+    ASSERT_TRUE(RunUntil([this] { return !player->received.empty(); }, 2.0f));
+    EXPECT_EQ(player->received[0].damage, officer.damage);
 }
 
 struct ChargerFixture : AiFixture {

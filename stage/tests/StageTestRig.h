@@ -161,7 +161,7 @@ struct StageRig {
             throw std::runtime_error("no body or skin for " + record.modalName);
         }
         platform::GameObject* copy = platform::Instantiate(*body, position, platform::Quaternion::Identity());
-        platform::Instantiate(*skin, &copy->GetTransform());
+        platform::Instantiate(*skin, position, platform::Quaternion::Identity(), &copy->GetTransform());
         NpcCharacter& enemy = *copy->GetComponent<NpcCharacter>();
         enemy.SetAbility(record, record.Id, level, "normal");
         return enemy;
