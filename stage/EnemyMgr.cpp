@@ -9,7 +9,6 @@
 #include "foundation/resource/ResourceMgr.h"
 #include "foundation/table/NpcAbility.h"
 #include "foundation/table/TableMgr.h"
-#include "foundation/util/CustomMathf.h"
 #include "platform/assets/FieldReader.h"
 #include "platform/assets/Instantiate.h"
 #include "platform/audio/UISoundPlayer.h"

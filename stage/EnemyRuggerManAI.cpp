@@ -2,7 +2,6 @@
 
 #include "platform/assets/FieldReader.h"
 #include "platform/core/GameObject.h"
-#include "platform/math/Mathf.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
