@@ -2,6 +2,7 @@
 
 #include "platform/assets/ComponentRegistry.h"
 #include "services/ads/ADCheckPopUp.h"
+#include "services/consent/GDPRController.h"
 #include "services/store/TarvoleGoogleIAB.h"
 #include "services/store/TarvoleIABManager.h"
 
@@ -9,6 +10,7 @@ namespace game {
 
 void RegisterServicesComponents() {
     platform::ComponentRegistry::Register<ADCheckPopUp>("ADCheckPopUp");
+    platform::ComponentRegistry::Register<GDPRController>("GDPRController");
     platform::ComponentRegistry::Register<TarvoleGoogleIAB>("TarvoleGoogleIAB");
     platform::ComponentRegistry::Register<TarvoleIABManager>("TarvoleIABManager");
 }
