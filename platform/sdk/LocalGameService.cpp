@@ -137,13 +137,9 @@ GameService::Player LocalGameService::LocalPlayer() const {
 }
 
 void LocalGameService::Report(std::string_view request, ReportHandler onDone, const std::function<bool()>& write) {
-    bool success = false;
-    if (!signedIn) {
-        Log::Warningf("Game service: {} while nobody is signed in", request);
-    } else {
-        success = write();
-    }
-    Trace(request, success ? "done" : "failed");
+    // Reports are fire-and-forget: one made while signed out fails without a warning.
+    const bool success = signedIn && write();
+    Trace(request, success ? "done" : signedIn ? "failed" : "failed: nobody is signed in");
     if (onDone) {
         answers.Push([onDone = std::move(onDone), success] { onDone(success); });
     }
