@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <optional>
@@ -164,7 +166,7 @@ TEST_F(HttpServiceTest, OtherSchemesAreRefused) {
 
 TEST_F(HttpServiceTest, TlsPeersAreVerified) {
     const char* base = std::getenv("GAME_TEST_TMP");
-    const std::string folder = std::string(base != nullptr ? base : "/tmp") + "/net-tls";
+    const std::string folder = std::string(base != nullptr ? base : "/tmp") + "/net-tls-" + std::to_string(::getpid());
     const std::unique_ptr<LoopbackServer> tls = LoopbackServer::SelfSignedTls(folder);
     const std::optional<HttpResult> result = Fetch(HttpRequest::Get(tls->Url("/hello")));
     ASSERT_TRUE(result.has_value());

@@ -63,6 +63,12 @@ LoopbackServer::LoopbackServer(std::unique_ptr<httplib::Server> httpServer, bool
     }
     // The socket already listens, so requests made before the thread runs wait in its backlog.
     thread = std::thread([this] { server->listen_after_bind(); });
+    // stop() before the accept loop has started is lost and the loop would then run forever:
+    // wait until it runs (bounded, so a broken machine still ends the test).
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!server->is_running() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 LoopbackServer::~LoopbackServer() {
