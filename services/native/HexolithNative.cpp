@@ -8,6 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/net/HttpEndpoint.h"
 #include "platform/net/HttpService.h"
+#include "platform/sdk/UrlOpener.h"
 #include "platform/storage/Prefs.h"
 #include "platform/storage/Settings.h"
 #include "services/native/ReviewPopup.h"
@@ -70,10 +71,8 @@ void HexolithNative::ShowReviewPrompt() {
             ReviewPopup::Hide();
             ++GameDataMgr::playerData.reviewState;
             GameDataMgr::SaveProfile();
-            if (openUrl) {
-                openUrl(url);
-            } else {
-                platform::Log::Errorf("No address opener installed for {}", url);
+            if (!platform::UrlOpener::Current().Open(url)) {
+                platform::Log::Errorf("The store page {} could not be opened", url);
             }
         },
         [] { ReviewPopup::Hide(); });

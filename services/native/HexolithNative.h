@@ -19,7 +19,6 @@ namespace game {
 class HexolithNative : public SingletonComponent<HexolithNative> {
 public:
     using RestoreResult = std::function<void(const RewardRestoreReply&)>;
-    using UrlOpener = std::function<void(const std::string& url)>;
 
     static constexpr std::string_view kRewardPath = "/TarvoleGameData/GameReward.aspx";
     static constexpr std::string_view kRewardServerSetting = "hexolithNative.rewardServer";
@@ -29,9 +28,6 @@ public:
     static constexpr std::int32_t kDefaultMaxRestore = 10000;
     static constexpr int kFirstReviewRuns = 3;
     static constexpr int kNextReviewRuns = 10;
-
-    // Opens an address in the store app or browser; a platform front end installs it.
-    static inline UrlOpener openUrl;
 
     std::string         REVIEWCOUNT = "ReviewCount";
     std::string         ISREVIEWFIRST = "isReviewFirst";

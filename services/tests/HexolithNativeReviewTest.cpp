@@ -55,7 +55,7 @@ TEST_F(ReviewTest, AcceptingRaisesTheReviewStateSavesItAndOpensTheStorePage) {
     box->btChooseAccept->RunHandlers();
 
     EXPECT_EQ(screen->stack.Count(), 1);
-    EXPECT_EQ(opened, (std::vector<std::string>{"market://details?id=com.example.game"}));
+    EXPECT_EQ(urls->Opened(), (std::vector<std::string>{"market://details?id=com.example.game"}));
     Restart();
     EXPECT_EQ(GameDataMgr::playerData.reviewState, 1);
 }
@@ -69,7 +69,7 @@ TEST_F(ReviewTest, TheBackKeyOnThePromptCancels) {
     EXPECT_FALSE(box->isShow);
     EXPECT_EQ(screen->stack.Count(), 1);
     EXPECT_EQ(GameDataMgr::playerData.reviewState, 0);
-    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(urls->Opened().empty());
 }
 
 TEST_F(ReviewTest, TheCounterIsKeptAcrossARestart) {

@@ -5,6 +5,7 @@
 #include "foundation/ui/PopupStack.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
+#include "platform/sdk/FakeUrlOpener.h"
 #include "platform/storage/Prefs.h"
 #include "platform/storage/ScopedDataFolder.h"
 #include "platform/storage/Settings.h"
@@ -36,12 +37,14 @@ protected:
                             }
                             GameDataMgr::ResetAll();
                             GameDataMgr::LoadData();
-                            HexolithNative::openUrl = [this](const std::string& url) { opened.push_back(url); };
+                            auto opener = std::make_unique<platform::FakeUrlOpener>();
+                            urls = opener.get();
+                            platform::UrlOpener::Install(std::move(opener));
                             StartApp();
                         }
     void                TearDown() override {
                             engine.reset();
-                            HexolithNative::openUrl = nullptr;
+                            platform::UrlOpener::Install(nullptr);
                             GameDataMgr::ResetAll();
                         }
     // The program ends and starts again: only what the files hold survives.
@@ -84,7 +87,7 @@ protected:
     std::unique_ptr<platform::Engine> engine;
     StackScreen*        screen = nullptr;
     ReviewPopup*        box = nullptr;
-    std::vector<std::string> opened;
+    platform::FakeUrlOpener* urls = nullptr;
 };
 
 }  // namespace game::testing
