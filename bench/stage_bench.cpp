@@ -3,6 +3,7 @@
 #include "combat/CombatComponents.h"
 #include "combat/character/Character.h"
 #include "foundation/profile/GameDataMgr.h"
+#include "foundation/resource/ResourceMgr.h"
 #include "foundation/table/TableMgr.h"
 #include "platform/assets/Instantiate.h"
 #include "platform/assets/Resources.h"
@@ -84,6 +85,7 @@ void BM_StageFrame100Enemies(benchmark::State& state) {
         // Strikes, shots and poison ticks that reached the player, per second of play.
         state.counters["hitsPerSecond"] = (player.hits - hitsBefore) * 60.0 / static_cast<double>(state.iterations());
     }
+    ResourceMgr::DestroyInstance();
     platform::Log::SetSink(std::move(quiet));
 }
 BENCHMARK(BM_StageFrame100Enemies)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

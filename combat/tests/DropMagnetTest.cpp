@@ -25,6 +25,8 @@ protected:
         }
     }
 
+    ~DropMagnetTest() override { ResourceMgr::DestroyInstance(); }
+
     // The share of the way a drop 6 units out covers in the first second of its pull, when the
     // pull begins at the given game time.
     float ShareInFirstSecond(float pullStart) {

@@ -107,6 +107,8 @@ struct StageRig {
         }
     }
     ~StageRig() {
+        // Each test starts from empty asset sets, and none is left for the program's exit.
+        ResourceMgr::DestroyInstance();
         EnemyRunLinks::Clear();
         DropItem::insertItemDot = nullptr;
         DropItem::releaseItemDot = nullptr;
