@@ -1,5 +1,6 @@
 #include "CharacterTestFixture.h"
 
+#include "combat/CombatComponents.h"
 #include "combat/input/UIJoystick.h"
 #include "combat/testscene/Basic_Move.h"
 #include "combat/testscene/CarController.h"
@@ -11,6 +12,8 @@
 #include "combat/testscene/UIDragDirection.h"
 #include "combat/testscene/UIJoystick_Temp.h"
 #include "combat/weapon/BulletController.h"
+#include "platform/assets/Instantiate.h"
+#include "platform/assets/Prefab.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -349,6 +352,40 @@ TEST_F(TestSceneRig, CarUserControllerFeedsSticksAndFollows) {
     carObject.GetTransform().SetPosition({4.0f, 0.0f, 7.0f});
     engine.RunFor(0.5);
     EXPECT_NEAR((cameraObject.GetTransform().Position() - Vector3{4.0f, 10.0f, 2.0f}).Magnitude(), 0.0f, 0.01f);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// A test scene's template sets the components' tuning by name.
+TEST(TestSceneTemplateTest, FieldsComeFromTheTemplate) {
+    platform::Engine engine;
+    RegisterCombatComponents();
+    const platform::Prefab prefab("Rig", "Test/Rig", platform::Json::parse(R"({
+        "name": "Rig",
+        "components": [
+            {"type": "Basic_Move", "Speed": 4},
+            {"type": "Move", "MoveSpeed": 2.5},
+            {"type": "ColliderTest", "length": 5, "speed": 7},
+            {"type": "PlayerDead", "resetTime": 2},
+            {"type": "UIDragDirection", "dragX": 1, "dragY": 2},
+            {"type": "UIJoystick_Temp", "dragRadius": 60, "stickType": 2},
+            {"type": "CarController", "maxMotorTorque": 300}
+        ]})"));
+    platform::GameObject* rig = platform::Instantiate(prefab);
+    ASSERT_NE(rig, nullptr);
+    EXPECT_EQ(rig->GetComponent<Basic_Move>()->Speed, 4);
+    EXPECT_EQ(rig->GetComponent<Move>()->MoveSpeed, 2.5f);
+    EXPECT_EQ(rig->GetComponent<ColliderTest>()->length, 5.0f);
+    EXPECT_EQ(rig->GetComponent<ColliderTest>()->speed, 7.0f);
+    EXPECT_EQ(rig->GetComponent<PlayerDead>()->resetTime, 2.0f);
+    EXPECT_EQ(rig->GetComponent<UIDragDirection>()->dragY, 2.0f);
+    EXPECT_EQ(rig->GetComponent<UIJoystick_Temp>()->dragRadius, 60.0f);
+    EXPECT_EQ(rig->GetComponent<UIJoystick_Temp>()->stickType, UIJoystick_Temp::StickType::DragAndRotation);
+    EXPECT_EQ(rig->GetComponent<CarController>()->maxMotorTorque, 300.0f);
 }
 
 }  // namespace

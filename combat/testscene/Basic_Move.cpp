@@ -1,5 +1,7 @@
 #include "combat/testscene/Basic_Move.h"
 
+#include "platform/assets/FieldReader.h"
+
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/time/Time.h"
@@ -8,6 +10,10 @@
 #include <utility>
 
 namespace game {
+
+void Basic_Move::ReadFields(const platform::FieldReader& fields) {
+    fields.Read("Speed", Speed);
+}
 
 void Basic_Move::Update() {
     using platform::Key;

@@ -9,6 +9,8 @@ class Basic_Move : public platform::Component {
 public:
     int                 Speed = 1;   // units per second
 
+    void                ReadFields(const platform::FieldReader& fields) override;
+
 protected:
     void                Update() override;
 };

@@ -1,10 +1,16 @@
 #include "combat/testscene/CarController.h"
 
+#include "platform/assets/FieldReader.h"
+
 #include "platform/base/Log.h"
 #include "platform/math/Mathf.h"
 #include "platform/time/Time.h"
 
 namespace game {
+
+void CarController::ReadFields(const platform::FieldReader& fields) {
+    fields.Read("maxMotorTorque", maxMotorTorque);
+}
 
 void CarController::Move(const float steering, const float requestedThrottle) {
     const float dt = platform::Time::DeltaTime();

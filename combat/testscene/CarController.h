@@ -27,6 +27,7 @@ public:
 
     float               Throttle() const { return throttle; }
 
+    void                ReadFields(const platform::FieldReader& fields) override;
     bool                WantsUpdate() const override { return false; }
 
 private:

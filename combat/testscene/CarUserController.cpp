@@ -1,5 +1,7 @@
 #include "combat/testscene/CarUserController.h"
 
+#include "platform/assets/FieldReader.h"
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Mathf.h"
@@ -7,6 +9,12 @@
 #include "platform/time/Time.h"
 
 namespace game {
+
+void CarUserController::ReadFields(const platform::FieldReader& fields) {
+    fields.Read("moveJoystick", moveJoystick);
+    fields.Read("directionJoystick", directionJoystick);
+    fields.Read("car", car);
+}
 
 void CarUserController::Start() {
     if (!car) {

@@ -17,6 +17,8 @@ public:
     platform::Ref<UIJoystick> directionJoystick;
     platform::Ref<CarController> car;       // this object's when not set
 
+    void                ReadFields(const platform::FieldReader& fields) override;
+
 protected:
     void                Start() override;
     void                Update() override;

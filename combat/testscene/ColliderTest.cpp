@@ -1,10 +1,17 @@
 #include "combat/testscene/ColliderTest.h"
 
+#include "platform/assets/FieldReader.h"
+
 #include "platform/base/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/time/Time.h"
 
 namespace game {
+
+void ColliderTest::ReadFields(const platform::FieldReader& fields) {
+    fields.Read("length", length);
+    fields.Read("speed", speed);
+}
 
 void ColliderTest::OnTriggerEnter(platform::Collider&) {
     isCollision = true;

@@ -18,6 +18,7 @@ public:
     void                OnTriggerEnter(platform::Collider& other) override;
     void                OnTriggerStay(platform::Collider& other) override;
     void                OnTriggerExit(platform::Collider& other) override;
+    void                ReadFields(const platform::FieldReader& fields) override;
 
 protected:
     void                Update() override;

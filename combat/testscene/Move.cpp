@@ -1,5 +1,7 @@
 #include "combat/testscene/Move.h"
 
+#include "platform/assets/FieldReader.h"
+
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/time/Time.h"
@@ -12,6 +14,10 @@ float Axis(const platform::Key negative, const platform::Key positive) {
 }
 
 }  // namespace
+
+void Move::ReadFields(const platform::FieldReader& fields) {
+    fields.Read("MoveSpeed", MoveSpeed);
+}
 
 void Move::Update() {
     using platform::Key;

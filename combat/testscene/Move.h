@@ -9,6 +9,8 @@ class Move : public platform::Component {
 public:
     float               MoveSpeed = 1.0f;
 
+    void                ReadFields(const platform::FieldReader& fields) override;
+
 protected:
     void                Update() override;
 };

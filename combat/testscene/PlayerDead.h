@@ -18,6 +18,7 @@ public:
     // "Lobby", sent by the fade once the screen is covered.
     void                Lobby();
 
+    void                ReadFields(const platform::FieldReader& fields) override;
     bool                WantsUpdate() const override { return false; }
 
 protected:

@@ -18,6 +18,7 @@ public:
 
     void                OnDrag(const platform::Vector2& delta) override;
 
+    void                ReadFields(const platform::FieldReader& fields) override;
     bool                WantsUpdate() const override { return false; }
 };
 

@@ -1,11 +1,22 @@
 #include "combat/testscene/UIJoystick_Temp.h"
 
+#include "platform/assets/FieldReader.h"
+
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
 
 #include <cmath>
 
 namespace game {
+
+void UIJoystick_Temp::ReadFields(const platform::FieldReader& fields) {
+    fields.Read("stick", stick);
+    fields.Read("background", background);
+    fields.Read("touchAreaImage", touchAreaImage);
+    fields.Read("dragRadius", dragRadius);
+    fields.Read("controlType", controlType);
+    fields.Read("stickType", stickType);
+}
 
 void UIJoystick_Temp::Start() {
     if (const platform::Transform* knob = stick.Get()) {

@@ -36,6 +36,7 @@ public:
     // The stick's centre in its local space.
     const platform::Vector3& Centre() const { return centre; }
 
+    void                ReadFields(const platform::FieldReader& fields) override;
     bool                WantsUpdate() const override { return false; }
 
 protected:
