@@ -30,6 +30,15 @@
 #include "combat/skill/HeavyGunner.h"
 #include "combat/skill/PlayerSkill.h"
 #include "combat/skill/SupportingFire.h"
+#include "combat/testscene/Basic_Move.h"
+#include "combat/testscene/CarController.h"
+#include "combat/testscene/CarUserController.h"
+#include "combat/testscene/ColliderTest.h"
+#include "combat/testscene/DamageOverTime.h"
+#include "combat/testscene/Move.h"
+#include "combat/testscene/PlayerDead.h"
+#include "combat/testscene/UIDragDirection.h"
+#include "combat/testscene/UIJoystick_Temp.h"
 #include "combat/weapon/Bow.h"
 #include "combat/weapon/BulletController.h"
 #include "combat/weapon/FlameThrower.h"
@@ -95,6 +104,16 @@ void RegisterCombatComponents() {
     ComponentRegistry::Register<RotateEffect>("RotateEffect");
     ComponentRegistry::Register<RandomExplosion>("RandomExplosion");
     ComponentRegistry::Register<shot>("shot");
+    // Test scenes only.
+    ComponentRegistry::Register<UIJoystick_Temp>("UIJoystick_Temp");
+    ComponentRegistry::Register<UIDragDirection>("UIDragDirection");
+    ComponentRegistry::Register<DamageOverTime>("DamageOverTime");
+    ComponentRegistry::Register<PlayerDead>("PlayerDead");
+    ComponentRegistry::Register<Basic_Move>("Basic_Move");
+    ComponentRegistry::Register<Move>("Move");
+    ComponentRegistry::Register<ColliderTest>("ColliderTest");
+    ComponentRegistry::Register<CarUserController>("CarUserController");
+    ComponentRegistry::Register<CarController>("CarController");
 }
 
 }  // namespace game
