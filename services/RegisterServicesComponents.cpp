@@ -2,6 +2,9 @@
 
 #include "platform/assets/ComponentRegistry.h"
 #include "services/ads/ADCheckPopUp.h"
+#include "services/moregame/MoreGameContainer.h"
+#include "services/moregame/MoreGameItemContainer.h"
+#include "services/moregame/MoreGameManager.h"
 #include "services/store/TarvoleGoogleIAB.h"
 #include "services/store/TarvoleIABManager.h"
 
@@ -9,6 +12,9 @@ namespace game {
 
 void RegisterServicesComponents() {
     platform::ComponentRegistry::Register<ADCheckPopUp>("ADCheckPopUp");
+    platform::ComponentRegistry::Register<MoreGameContainer>("MoreGameContainer");
+    platform::ComponentRegistry::Register<MoreGameItemContainer>("MoreGameItemContainer");
+    platform::ComponentRegistry::Register<MoreGameManager>("MoreGameManager");
     platform::ComponentRegistry::Register<TarvoleGoogleIAB>("TarvoleGoogleIAB");
     platform::ComponentRegistry::Register<TarvoleIABManager>("TarvoleIABManager");
 }
