@@ -2,6 +2,7 @@
 
 #include "platform/assets/ComponentRegistry.h"
 #include "services/ads/ADCheckPopUp.h"
+#include "services/consent/GDPRController.h"
 #include "services/moregame/MoreGameContainer.h"
 #include "services/moregame/MoreGameItemContainer.h"
 #include "services/moregame/MoreGameManager.h"
@@ -12,6 +13,7 @@ namespace game {
 
 void RegisterServicesComponents() {
     platform::ComponentRegistry::Register<ADCheckPopUp>("ADCheckPopUp");
+    platform::ComponentRegistry::Register<GDPRController>("GDPRController");
     platform::ComponentRegistry::Register<MoreGameContainer>("MoreGameContainer");
     platform::ComponentRegistry::Register<MoreGameItemContainer>("MoreGameItemContainer");
     platform::ComponentRegistry::Register<MoreGameManager>("MoreGameManager");
