@@ -1,7 +1,6 @@
 #include "services/moregame/MoreGameContainer.h"
 
 #include "foundation/common/Common.h"
-#include "foundation/ui/UIRootLobbyController.h"
 #include "platform/assets/FieldReader.h"
 #include "platform/assets/Instantiate.h"
 #include "platform/base/Log.h"
@@ -9,10 +8,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Transform.h"
-#include "platform/storage/Settings.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Texture.h"
 #include "platform/ui/UIAnchor.h"
+#include "services/device/PlatformToolsManager.h"
 #include "services/moregame/MoreGameItemContainer.h"
 #include "services/moregame/MoreGameManager.h"
 
@@ -20,9 +19,6 @@
 
 namespace game {
 namespace {
-
-constexpr std::string_view kDeveloperPageSetting = "moregame.developerPage";
-constexpr std::string_view kDeveloperPage = "market://search?q=pub:Hexolith";
 
 void Show(const platform::Ref<platform::Texture>& widget, const MoreGameImage& image) {
     if (platform::Texture* texture = widget.Get(); texture != nullptr) {
@@ -41,7 +37,7 @@ void Offset(const platform::Ref<platform::UIAnchor>& anchor, float x) {
 void MoreGameContainer::Awake() {
     RegisterMessage("OnClose", [this] { OnClose(); });
     RegisterMessage("OnClickMore", [this] { OnClickMore(); });
-    if (UIRootLobbyController::isiPhoneXDevice && UIRootLobbyController::isiPhoneXDevice()) {
+    if (PlatformToolsManager::Instance().isiPhoneXDevice) {
         Offset(leftAnchor, kNotchOffset);
         Offset(topAnchor, -kNotchOffset);
         Offset(rightAnchor, -kNotchOffset);
@@ -128,7 +124,7 @@ void MoreGameContainer::OnClose() {
 }
 
 void MoreGameContainer::OnClickMore() {
-    MoreGameManager::OpenUrl(platform::Settings::Current().GetString(kDeveloperPageSetting, kDeveloperPage));
+    PlatformToolsManager::Instance().OpenMoregame();
 }
 
 }  // namespace game

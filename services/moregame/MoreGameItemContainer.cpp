@@ -3,6 +3,8 @@
 #include "platform/assets/FieldReader.h"
 #include "platform/base/Log.h"
 #include "platform/core/GameObject.h"
+#include "platform/sdk/DeviceInfo.h"
+#include "services/device/PlatformToolsManager.h"
 #include "platform/ui/Texture.h"
 #include "services/moregame/MoreGameCatalogue.h"
 #include "services/moregame/MoreGameManager.h"
@@ -39,7 +41,7 @@ void MoreGameItemContainer::SetItem(const MoreGamePackage& package, platform::Re
     Show(ItemBGTexture, package.itemBGTexture);
     Show(GotItTexture, manager.gotItTexture);
     if (platform::GameObject* badge = gotItButton.Get(); badge != nullptr) {
-        badge->SetActive(MoreGameManager::isAppInstalled && MoreGameManager::isAppInstalled(package.aosPackage));
+        badge->SetActive(PlatformToolsManager::Instance().IsAppInstalled(package.aosPackage));
     }
 }
 
@@ -49,7 +51,7 @@ void MoreGameItemContainer::OnClickItem() {
         platform::Log::Errorf("MoreGameItemContainer: refused the package id '{}'", moreGamePackage.aosPackage);
         return;
     }
-    MoreGameManager::OpenUrl(std::string(kStorePrefix) + moreGamePackage.aosPackage);
+    platform::DeviceInfo::Current().OpenInStore(std::string(kStorePrefix) + moreGamePackage.aosPackage);
 }
 
 }  // namespace game

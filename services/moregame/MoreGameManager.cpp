@@ -36,13 +36,6 @@ void MoreGameManager::Awake() {
     }
 }
 
-void MoreGameManager::OpenUrl(const std::string& address) {
-    platform::Log::Infof("MoreGameManager: open {}", address);
-    if (openUrl) {
-        openUrl(address);
-    }
-}
-
 platform::Routine MoreGameManager::Fetch(std::string url, std::size_t maxBytes, Reply reply) {
     if (url.empty()) {
         *reply = platform::HttpResult{};

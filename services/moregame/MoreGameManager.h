@@ -8,7 +8,6 @@
 #include "services/moregame/MoreGamePackage.h"
 
 #include <cstddef>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,12 +48,6 @@ public:
 
     // One catalogue refresh; it always ends, whatever the network does.
     platform::Routine   Initialize();
-
-    // The device's answers; the phone bridge's replacements, settable by the front end and tests.
-    static inline std::function<bool(const std::string&)> isAppInstalled;
-    static inline std::function<void(const std::string&)> openUrl;
-    // Opens the address when an opener is installed; logged either way.
-    static void         OpenUrl(const std::string& address);
 
 protected:
     void                Awake() override;

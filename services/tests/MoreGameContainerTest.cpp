@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Transform.h"
+#include "platform/sdk/FakeDeviceInfo.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/RegisterUiComponents.h"
 #include "services/RegisterServicesComponents.h"
@@ -35,9 +36,12 @@ protected:
         RegisterServicesComponents();
         platform::RegisterUiComponents();
         platform::Screen::SetSize(1024, 768);
+        auto fake = std::make_unique<platform::FakeDeviceInfo>();
+        device = fake.get();
+        platform::DeviceInfo::Install(std::move(fake));
     }
     void TearDown() override {
-        MoreGameManager::openUrl = nullptr;
+        platform::DeviceInfo::Install(nullptr);
         Common::isFirstShowMoreGame = false;
     }
 
@@ -61,6 +65,7 @@ protected:
         return ids;
     }
 
+    platform::FakeDeviceInfo* device = nullptr;
     platform::Engine    engine{platform::EngineSettings{.frameRate = 30.0f}};
     platform::GameObject& lobby = engine.ActiveScene().CreateObject("Lobby");
 };
@@ -104,14 +109,25 @@ TEST_F(MoreGameContainerTest, WideScreenWidensCellsAndTiles) {
 }
 
 TEST_F(MoreGameContainerTest, TileOpensOnlyWellFormedStoreAddresses) {
-    std::vector<std::string> opened;
-    MoreGameManager::openUrl = [&opened](const std::string& url) { opened.push_back(url); };
     MoreGameItemContainer& tile = lobby.AddComponent<MoreGameItemContainer>();
     tile.SetItem(MoreGamePackage{"com.maker.game", "", "", {}}, nullptr, "OnClose");
     tile.OnClickItem();
     tile.SetItem(MoreGamePackage{"com.x&referrer=evil", "", "", {}}, nullptr, "OnClose");
     tile.OnClickItem();
-    EXPECT_EQ(opened, std::vector<std::string>{"market://details?id=com.maker.game"});
+    EXPECT_EQ(device->OpenedInStore(), std::vector<std::string>{"market://details?id=com.maker.game"});
+}
+
+TEST_F(MoreGameContainerTest, BadgeShowsOnlyForInstalledGames) {
+    device->SetInstalled("com.a.p1");
+    const platform::PrefabRef prefab = platform::Resources::LoadPrefab("UI/MoreGameItem");
+    ASSERT_TRUE(prefab);
+    for (const auto& [id, installed] : {std::pair{"com.a.p1", true}, std::pair{"com.a.p2", false}}) {
+        platform::GameObject* object = platform::InstantiateInScene(*prefab, engine.ActiveScene());
+        MoreGameItemContainer& tile = *object->GetComponent<MoreGameItemContainer>();
+        tile.SetItem(MoreGamePackage{id, "", "", {}}, nullptr, "OnClose");
+        ASSERT_TRUE(tile.gotItButton);
+        EXPECT_EQ(tile.gotItButton->ActiveSelf(), installed) << id;
+    }
 }
 
 }  // namespace
