@@ -4,6 +4,7 @@
 #include "foundation/ui/RegisterFoundationUiComponents.h"
 #include "platform/registry/RegisterPlatformComponents.h"
 #include "services/RegisterServicesComponents.h"
+#include "stage/StageComponents.h"
 
 namespace game {
 
@@ -11,6 +12,7 @@ void RegisterGameComponents() {
     platform::RegisterPlatformComponents();
     RegisterFoundationUiComponents();
     RegisterCombatComponents();
+    RegisterStageComponents();
     RegisterServicesComponents();
 }
 

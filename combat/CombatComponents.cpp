@@ -3,6 +3,16 @@
 #include "combat/character/CharacterAnimator.h"
 #include "combat/character/CharacterDeadEffect.h"
 #include "combat/character/CharacterParts.h"
+#include "combat/drop/DropItem.h"
+#include "combat/drop/DropItemMagnet.h"
+#include "combat/effect/CameraShake.h"
+#include "combat/effect/EffectAciderGround.h"
+#include "combat/effect/EffectBoomerExplosion.h"
+#include "combat/effect/EffectTimeDestroy.h"
+#include "combat/effect/ProjectileParabolaController.h"
+#include "combat/effect/RandomExplosion.h"
+#include "combat/effect/RotateEffect.h"
+#include "combat/effect/shot.h"
 #include "combat/hit/ParticleHitCollider.h"
 #include "combat/input/AimController.h"
 #include "combat/input/JoystickController.h"
@@ -74,6 +84,17 @@ void RegisterCombatComponents() {
     ComponentRegistry::Register<PlayerSkill>("PlayerSkill");
     ComponentRegistry::Register<SupportingFire>("SupportingFire");
     ComponentRegistry::Register<HeavyGunner>("HeavyGunner");
+
+    ComponentRegistry::Register<DropItem>("DropItem");
+    ComponentRegistry::Register<DropItemMagnet>("DropItemMagnet");
+    ComponentRegistry::Register<CameraShake>("CameraShake");
+    ComponentRegistry::Register<EffectAciderGround>("EffectAciderGround");
+    ComponentRegistry::Register<EffectBoomerExplosion>("EffectBoomerExplosion");
+    ComponentRegistry::Register<EffectTimeDestroy>("EffectTimeDestroy");
+    ComponentRegistry::Register<ProjectileParabolaController>("ProjectileParabolaController");
+    ComponentRegistry::Register<RotateEffect>("RotateEffect");
+    ComponentRegistry::Register<RandomExplosion>("RandomExplosion");
+    ComponentRegistry::Register<shot>("shot");
 }
 
 }  // namespace game

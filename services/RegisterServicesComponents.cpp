@@ -6,6 +6,8 @@
 #include "services/moregame/MoreGameContainer.h"
 #include "services/moregame/MoreGameItemContainer.h"
 #include "services/moregame/MoreGameManager.h"
+#include "services/native/HexolithNative.h"
+#include "services/native/ReviewPopup.h"
 #include "services/store/TarvoleGoogleIAB.h"
 #include "services/store/TarvoleIABManager.h"
 
@@ -17,6 +19,8 @@ void RegisterServicesComponents() {
     platform::ComponentRegistry::Register<MoreGameContainer>("MoreGameContainer");
     platform::ComponentRegistry::Register<MoreGameItemContainer>("MoreGameItemContainer");
     platform::ComponentRegistry::Register<MoreGameManager>("MoreGameManager");
+    platform::ComponentRegistry::Register<HexolithNative>("HexolithNative");
+    platform::ComponentRegistry::Register<ReviewPopup>("ReviewPopup");
     platform::ComponentRegistry::Register<TarvoleGoogleIAB>("TarvoleGoogleIAB");
     platform::ComponentRegistry::Register<TarvoleIABManager>("TarvoleIABManager");
 }

@@ -1,0 +1,36 @@
+#include "combat/effect/shot.h"
+
+#include "platform/assets/FieldReader.h"
+#include "platform/base/Log.h"
+#include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace game {
+
+void shot::ReadFields(const platform::FieldReader& fields) {
+    fields.Read("Power", Power);
+    fields.Read("Range", Range);
+}
+
+void shot::Update() {
+    if (!platform::Input::GetKeyDown(platform::Key::Space)) {
+        return;
+    }
+    const platform::Vector3 forward = GetTransform().Forward();
+    platform::RaycastHit hit;
+    if (!platform::Physics::Raycast(GetTransform().Position(), forward, Range, platform::Physics::kDefaultRaycastLayers, hit)) {
+        return;
+    }
+    if (hit.collider == nullptr || !hit.collider->CompareTag("Box")) {
+        return;
+    }
+    platform::Log::Info(hit.collider->Name());
+    if (hit.rigidbody != nullptr) {
+        hit.rigidbody->AddForceAtPosition(forward * Power, hit.point);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/core/Component.h"
+
+namespace game {
+
+// Demonstration script shipped with the effect templates: the space key casts a ray Range ahead
+// and pushes a struck body tagged "Box" with Power. No game rule uses it.
+class shot : public platform::Component {
+public:
+    float               Power = 200.0f;
+    float               Range = 10.0f;
+
+    // "Power", "Range".
+    void                ReadFields(const platform::FieldReader& fields) override;
+
+protected:
+    // The debug ray the original draws ahead every frame is an editor aid; nothing draws here.
+    void                Update() override;
+};
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#include "stage/StageComponents.h"
+
+#include "platform/assets/ComponentRegistry.h"
+#include "stage/EnemyDeadDestroy.h"
+#include "stage/EnemyDefaultAI.h"
+#include "stage/EnemyMgr.h"
+#include "stage/EnemyOfficerAI.h"
+#include "stage/EnemyOppressorAI.h"
+#include "stage/EnemyPoint.h"
+#include "stage/EnemyPointMgr.h"
+#include "stage/EnemyRuggerMan.h"
+#include "stage/EnemyRuggerManAI.h"
+#include "stage/NavigationMapsetting.h"
+#include "stage/NpcAnimator.h"
+#include "stage/NpcAttackDefault.h"
+#include "stage/NpcExplosion.h"
+#include "stage/NpcGun.h"
+#include "stage/NpcProjectiles.h"
+#include "stage/NpcShortrange.h"
+
+namespace game {
+
+void RegisterStageComponents() {
+    using platform::ComponentRegistry;
+    ComponentRegistry::Register<NpcShortrange>("NpcShortrange");
+    ComponentRegistry::Register<EnemyRuggerMan>("EnemyRuggerMan");
+    ComponentRegistry::Register<NpcGun>("NpcGun");
+    ComponentRegistry::Register<NpcProjectiles>("NpcProjectiles");
+    ComponentRegistry::Register<NpcExplosion>("NpcExplosion");
+    ComponentRegistry::Register<NpcAnimator>("NpcAnimator");
+    ComponentRegistry::Register<NpcAttackDefault>("NpcAttackDefault");
+    ComponentRegistry::Register<EnemyDeadDestroy>("EnemyDeadDestroy");
+
+    ComponentRegistry::Register<EnemyDefaultAI>("EnemyDefaultAI");
+    ComponentRegistry::Register<EnemyOppressorAI>("EnemyOppressorAI");
+    ComponentRegistry::Register<EnemyOfficerAI>("EnemyOfficerAI");
+    ComponentRegistry::Register<EnemyRuggerManAI>("EnemyRuggerManAI");
+
+    ComponentRegistry::Register<EnemyMgr>("EnemyMgr");
+    ComponentRegistry::Register<EnemyPointMgr>("EnemyPointMgr");
+    ComponentRegistry::Register<EnemyPoint>("EnemyPoint");
+    ComponentRegistry::Register<NavigationMapsetting>("NavigationMapsetting");
+}
+
+}  // namespace game
