@@ -3,6 +3,9 @@
 #include "platform/assets/ComponentRegistry.h"
 #include "services/ads/ADCheckPopUp.h"
 #include "services/consent/GDPRController.h"
+#include "services/moregame/MoreGameContainer.h"
+#include "services/moregame/MoreGameItemContainer.h"
+#include "services/moregame/MoreGameManager.h"
 #include "services/native/HexolithNative.h"
 #include "services/native/ReviewPopup.h"
 #include "services/store/TarvoleGoogleIAB.h"
@@ -13,6 +16,9 @@ namespace game {
 void RegisterServicesComponents() {
     platform::ComponentRegistry::Register<ADCheckPopUp>("ADCheckPopUp");
     platform::ComponentRegistry::Register<GDPRController>("GDPRController");
+    platform::ComponentRegistry::Register<MoreGameContainer>("MoreGameContainer");
+    platform::ComponentRegistry::Register<MoreGameItemContainer>("MoreGameItemContainer");
+    platform::ComponentRegistry::Register<MoreGameManager>("MoreGameManager");
     platform::ComponentRegistry::Register<HexolithNative>("HexolithNative");
     platform::ComponentRegistry::Register<ReviewPopup>("ReviewPopup");
     platform::ComponentRegistry::Register<TarvoleGoogleIAB>("TarvoleGoogleIAB");
