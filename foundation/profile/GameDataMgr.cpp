@@ -1,12 +1,47 @@
 #include "foundation/profile/GameDataMgr.h"
 
+#include "foundation/profile/RankingList.h"
+#include "foundation/profile/RecordPrefs.h"
 #include "platform/base/Log.h"
+#include "platform/storage/Prefs.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
+#include <ctime>
+#include <limits>
 #include <set>
 
 namespace game {
 namespace {
+
+// The game scene the lobby loads when none is stored: the one reached from the Christmas lobby.
+constexpr int kDefaultStageID = 3;
+constexpr int kNoUserSave = -1;
+
+platform::Prefs& Store() {
+    return platform::Prefs::Shared();
+}
+
+int StageIDOrDefault(int stored) {
+    return stored == 0 ? kDefaultStageID : stored;
+}
+
+// Gold and crystals are 32-bit in the record; a tampered or huge total stops at the limit.
+std::int32_t SaturatingAdd(std::int32_t total, std::int32_t amount) {
+    const std::int64_t sum = static_cast<std::int64_t>(total) + amount;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
+// The local date and time in the invariant culture's short date and long time forms.
+std::string LocalDateTimeText() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", local.tm_mon + 1, local.tm_mday, local.tm_year + 1900,
+                       local.tm_hour, local.tm_min, local.tm_sec);
+}
 
 // Saves written before possessions were kept free of repeats may hold the same id twice.
 std::size_t DistinctCount(const std::vector<std::string>& ids) {
@@ -17,6 +52,16 @@ std::size_t DistinctCount(const std::vector<std::string>& ids) {
 
 void GameDataMgr::Awake() {
     platform::Object::DontDestroyOnLoad(this);
+}
+
+void GameDataMgr::OnApplicationPause(bool paused) {
+    if (paused) {
+        SaveData(true);
+    }
+}
+
+void GameDataMgr::OnApplicationQuit() {
+    SaveData(false);
 }
 
 void GameDataMgr::ResetAll() {
@@ -30,8 +75,221 @@ void GameDataMgr::ResetAll() {
     isContinueState = false;
     IsLoadedGame = false;
     ingameSaveCallback.clear();
+    ingameSaveGate = nullptr;
     cloudeSaveResult = nullptr;
     cloudeLoadResult = nullptr;
+    isDataLoaded = false;
+    isRunResultSaved = false;
+}
+
+void GameDataMgr::SaveData(bool isPause) {
+    if (currentLoadLevel == Scene::Logo) {
+        return;
+    }
+    platform::Prefs& store = Store();
+    WriteProfile(store, ProfileKeys::Main());
+    if (IsIngameSaveLive()) {
+        RunIngameSavers(isPause);
+        RecordPrefs::Write(store, ProfileKeys::Main().ingameData, ingameData);
+    }
+    store.Save();
+}
+
+void GameDataMgr::LoadData() {
+    if (_instance) {
+        return;
+    }
+    EnsureKeeper();
+    isContinueState = false;
+    LoadRecords();
+}
+
+void GameDataMgr::EnsureKeeper() {
+    if (_instance) {
+        return;
+    }
+    if (platform::Engine::CurrentOrNull() == nullptr) {
+        platform::Log::Error("GameDataMgr: no engine to keep the data keeper in; the data is loaded without it");
+        return;
+    }
+    Instance();
+}
+
+void GameDataMgr::LoadRecords() {
+    if (isDataLoaded) {
+        return;
+    }
+    isDataLoaded = true;
+    platform::Prefs& store = Store();
+    constexpr ProfileKeys keys = ProfileKeys::Main();
+    // Not value_or: a new profile draws an id, which a stored profile must not consume.
+    if (std::optional<PlayerData> profile = RecordPrefs::Read<PlayerData>(store, keys.playerData)) {
+        playerData = std::move(*profile);
+    } else {
+        playerData = PlayerData::NewProfile();
+    }
+    optionData = RecordPrefs::Read<OptionInfo>(store, keys.optionData).value_or(OptionInfo{});
+    rankingDatas = RecordPrefs::Read<RankingList>(store, keys.rankingData).value_or(RankingList{}).entries;
+    if (std::optional<IngameData> snapshot = RecordPrefs::Read<IngameData>(store, keys.ingameData)) {
+        ingameData = std::move(*snapshot);
+        isContinueState = true;
+    } else {
+        ingameData = IngameData{};
+    }
+    stageID = StageIDOrDefault(store.GetInt(keys.stageID, 0));
+    clearWaveID = store.GetInt(keys.clearWaveID, 0);
+}
+
+bool GameDataMgr::SaveProfile() {
+    platform::Prefs& store = Store();
+    WriteProfile(store, ProfileKeys::Main());
+    return store.Save();
+}
+
+bool GameDataMgr::AddReward(GoodsType type, int amount) {
+    switch (type) {
+        case GoodsType::Gold:    playerData.gold = SaturatingAdd(playerData.gold, amount); break;
+        case GoodsType::Crystal: playerData.crystal = SaturatingAdd(playerData.crystal, amount); break;
+        case GoodsType::None:    return true;
+    }
+    return SaveProfile();
+}
+
+bool GameDataMgr::SaveRunResult(int runGold) {
+    if (isRunResultSaved) {
+        platform::Log::Warning("SaveRunResult: this run's result is saved already; nothing is paid again");
+        return false;
+    }
+    if (runGold < 0) {
+        platform::Log::Errorf("SaveRunResult: run gold {} counts as 0", runGold);
+        runGold = 0;
+    }
+    platform::Prefs& store = Store();
+    const std::string_view slotKey = ProfileKeys::UserSave().ingameData;
+    // Read first: backing up an undecodable slot flushes, and nothing of the result may go
+    // out before the one flush below.
+    std::optional<IngameData> slot = IsLoadedGame ? RecordPrefs::Read<IngameData>(store, slotKey) : std::nullopt;
+
+    isRunResultSaved = true;
+    isContinueState = false;
+    playerData.gold = SaturatingAdd(playerData.gold, runGold);
+    SetRanking();
+    WriteProfile(store, ProfileKeys::Main());
+    store.DeleteKey(ProfileKeys::Main().ingameData);
+    if (slot) {
+        // Loading the slot again must not pay this run's gold a second time.
+        slot->playerInfo.gold = 0;
+        RecordPrefs::Write(store, slotKey, *slot);
+    }
+    return store.Save();
+}
+
+void GameDataMgr::CancelIngameData() {
+    isContinueState = false;
+    isRunResultSaved = false;
+    ingameSaveCallback.clear();
+    ingameSaveGate = nullptr;
+    playerData.selectItem.clear();
+    playerData.selectSkills.clear();
+    ingameData = IngameData{};
+    platform::Prefs& store = Store();
+    store.DeleteKey(ProfileKeys::Main().ingameData);
+    store.Save();
+}
+
+void GameDataMgr::SetClearWave(int waveId) {
+    platform::Prefs& store = Store();
+    store.SetInt(ProfileKeys::Main().clearWaveID, waveId);
+    store.SetInt(ProfileKeys::UserSave().clearWaveID, waveId);
+    clearWaveID = waveId;
+}
+
+void GameDataMgr::UserDirectSaveData() {
+    if (currentLoadLevel == Scene::Logo) {
+        return;
+    }
+    platform::Prefs& store = Store();
+    constexpr ProfileKeys keys = ProfileKeys::UserSave();
+    WriteProfile(store, keys);
+    if (IsRunLive()) {
+        RunIngameSavers(false);
+        RecordPrefs::Write(store, keys.ingameData, ingameData);
+    }
+    store.SetString(ProfileKeys::kUserSavedDate, LocalDateTimeText());
+    store.Save();
+}
+
+bool GameDataMgr::IsUserSaveData() {
+    return Store().GetInt(ProfileKeys::UserSave().stageID, kNoUserSave) != kNoUserSave;
+}
+
+void GameDataMgr::UserDirectLoadData() {
+    if (!IsUserSaveData()) {
+        return;
+    }
+    EnsureKeeper();
+    platform::Prefs& store = Store();
+    constexpr ProfileKeys keys = ProfileKeys::UserSave();
+    ingameData = RecordPrefs::Read<IngameData>(store, keys.ingameData).value_or(IngameData{});
+    stageID = StageIDOrDefault(store.GetInt(keys.stageID, 0));
+    isContinueState = true;
+    isRunResultSaved = false;
+}
+
+std::string GameDataMgr::GetUserDirectSaveDate() {
+    return Store().GetString(ProfileKeys::kUserSavedDate);
+}
+
+void GameDataMgr::LoadPlayerData(std::string_view text) {
+    if (text.empty()) {
+        return;
+    }
+    if (std::optional<PlayerData> profile = CustomMathf::DeserializeFromString<PlayerData>(text)) {
+        playerData = std::move(*profile);
+    } else {
+        platform::Log::Error("LoadPlayerData: the text is not a profile; the profile is kept");
+    }
+}
+
+void GameDataMgr::AddIngameSaveCallback(platform::Component& owner, IngameSaveCallback saver) {
+    if (!saver) {
+        platform::Log::Errorf("AddIngameSaveCallback: no saver given for \"{}\"", owner.Name());
+        return;
+    }
+    ingameSaveCallback.push_back(IngameSaver{platform::Ref<platform::Component>(owner), std::move(saver)});
+}
+
+bool GameDataMgr::IsIngameSaveLive() {
+    PruneIngameSavers();
+    return !ingameSaveCallback.empty() && IsRunLive();
+}
+
+bool GameDataMgr::IsRunLive() {
+    return currentLoadLevel == Scene::Ingame && !isRunResultSaved && (!ingameSaveGate || ingameSaveGate());
+}
+
+void GameDataMgr::RunIngameSavers(bool isPause) {
+    PruneIngameSavers();
+    // A saver may add to the chain; the savers of this save are the ones there now.
+    const std::vector<IngameSaver> savers = ingameSaveCallback;
+    for (const IngameSaver& saver : savers) {
+        if (saver.owner) {
+            saver.save(isPause);
+        }
+    }
+}
+
+void GameDataMgr::PruneIngameSavers() {
+    std::erase_if(ingameSaveCallback, [](const IngameSaver& saver) { return !saver.owner; });
+}
+
+void GameDataMgr::WriteProfile(platform::Prefs& store, const ProfileKeys& keys) {
+    store.SetInt(keys.quitLoadLevel, static_cast<int>(currentLoadLevel));
+    store.SetInt(keys.stageID, stageID);
+    RecordPrefs::Write(store, keys.playerData, playerData);
+    RecordPrefs::Write(store, keys.optionData, optionData);
+    RecordPrefs::Write(store, keys.rankingData, RankingList{rankingDatas});
+    store.SetInt(keys.clearWaveID, clearWaveID);
 }
 
 void GameDataMgr::AddItem(ShopModel model, std::string_view id) {

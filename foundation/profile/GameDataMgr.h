@@ -3,17 +3,23 @@
 #include "foundation/profile/IngameData.h"
 #include "foundation/profile/OptionInfo.h"
 #include "foundation/profile/PlayerData.h"
+#include "foundation/profile/ProfileKeys.h"
 #include "foundation/profile/RankingInfo.h"
 #include "foundation/profile/Scene.h"
 #include "foundation/profile/Vecter.h"
 #include "foundation/table/ShopTypes.h"
 #include "foundation/util/SingletonComponent.h"
+#include "platform/core/Ref.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace platform {
+class Prefs;
+}
 
 namespace game {
 
@@ -23,6 +29,15 @@ class GameDataMgr : public SingletonComponent<GameDataMgr> {
 public:
     using Vecter = game::Vecter;
     using IngameSaveCallback = std::function<void(bool isPause)>;
+    // One saver of the chain; it goes with its owner, so the savers of a game scene that was
+    // left behind (the in-game load button reloads the scene) are never called.
+    struct IngameSaver {
+        platform::Ref<platform::Component> owner;
+        IngameSaveCallback save;
+    };
+    // True while the run may be saved: the player character is alive and the result screen has
+    // not been shown. Registered by the in-game session; unset lets every in-game save through.
+    using IngameSaveGate = std::function<bool()>;
     using CloudeResult = std::function<void(bool isSuccess)>;
     // Game-service reports. Until the cloud code registers them a report goes nowhere.
     using AchievementReport = std::function<void(std::string_view achievementId)>;
@@ -50,7 +65,8 @@ public:
     static inline bool                     isContinueState = false;
     static inline bool                     IsLoadedGame = false;  // the run came from the manual slot
     // The in-game savers, called in the order they were added.
-    static inline std::vector<IngameSaveCallback> ingameSaveCallback;
+    static inline std::vector<IngameSaver> ingameSaveCallback;
+    static inline IngameSaveGate           ingameSaveGate;
     static inline CloudeResult             cloudeSaveResult;
     static inline CloudeResult             cloudeLoadResult;
 
@@ -58,8 +74,54 @@ public:
     static inline ScoreReport              scoreReport;
 
     // Every value as on a first start with an empty store: a new profile, default options, an
-    // empty ranking and an empty snapshot.
+    // empty ranking and an empty snapshot, nothing loaded yet.
     static void         ResetAll();
+
+    // Saving and loading, through the shared preferences store; every flush is one transaction.
+    //
+    // Sent with true when the application goes to the background and with false when it quits:
+    // writes the profile, options, ranking, stage and cleared wave, and while a run is live the
+    // snapshot after the chain has filled it; then flushes. Nothing in the logo scene.
+    static void         SaveData(bool isPause);
+    // Once per process: makes the keeper and reads every record. A record that does not decode
+    // is moved to a backup key (RecordPrefs) and its defaults are used.
+    static void         LoadData();
+    // The profile keys alone, flushed at once: for changes that must not wait for a pause.
+    static bool         SaveProfile();
+    // Adds a reward (a video's crystals or gold) to the profile and flushes it at once, so a
+    // process that dies after the reward was shown still has it.
+    static bool         AddReward(GoodsType type, int amount);
+    // The result screen's one save, when it has worked out the run's gold (wave bonus included)
+    // and shown the new-record badge: pays the gold into the profile, enters the run into the
+    // ranking (SetRanking), deletes the stored snapshot and, for a run from the manual slot,
+    // zeroes the slot's run gold, all in one flush. No snapshot of this run is saved after it,
+    // so wherever the program stops, the run is not offered to continue and its gold is in the
+    // profile exactly once. A later video's extra gold goes through AddReward; leaving the
+    // screen pays and ranks nothing more and only drops the run (CancelIngameData). False when
+    // this run's result was saved already (nothing changes) or the flush failed (the changes
+    // stay pending for the next flush).
+    static bool         SaveRunResult(int runGold);
+    // Drops the run: no continue, an empty chain, no gate, an empty snapshot, no run items or
+    // skills chosen, and the stored snapshot deleted and flushed.
+    static void         CancelIngameData();
+    // The cleared wave of both slots; it reaches the file with the next flush.
+    static void         SetClearWave(int waveId);
+
+    // The manual save slot.
+    static void         UserDirectSaveData();
+    static bool         IsUserSaveData();
+    // Restores the slot's snapshot and game scene and marks the next game scene as a continue;
+    // the slot's profile, options, ranking and cleared wave stay unread.
+    static void         UserDirectLoadData();
+    static std::string  GetUserDirectSaveDate();
+    // Replaces the profile by the decoded text; an empty or undecodable text changes nothing.
+    static void         LoadPlayerData(std::string_view text);
+
+    // Appends a saver to the chain; it is called while its owner lives.
+    static void         AddIngameSaveCallback(platform::Component& owner, IngameSaveCallback saver);
+    // Whether a save now would write the run snapshot: in the game scene, with a saver alive,
+    // the gate open and the run's result not yet saved.
+    static bool         IsIngameSaveLive();
 
     // Files a bought id under its model. An id already owned is not added twice; owning the
     // 20th distinct skin reports the achievement. Items and skills are not possessions.
@@ -81,6 +143,20 @@ public:
 
 protected:
     void                Awake() override;
+    void                OnApplicationPause(bool paused) override;
+    void                OnApplicationQuit() override;
+
+private:
+    static void         EnsureKeeper();
+    static void         LoadRecords();
+    static void         WriteProfile(platform::Prefs& store, const ProfileKeys& keys);
+    // The in-game checks before the chain runs; the chain itself may be empty.
+    static bool         IsRunLive();
+    static void         RunIngameSavers(bool isPause);
+    static void         PruneIngameSavers();
+
+    static inline bool  isDataLoaded = false;
+    static inline bool  isRunResultSaved = false;
 };
 
 }  // namespace game
