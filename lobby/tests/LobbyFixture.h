@@ -1,0 +1,166 @@
+#pragma once
+
+#include "combat/CombatComponents.h"
+#include "foundation/common/Common.h"
+#include "foundation/prefs/Prefs.h"
+#include "foundation/profile/GameDataMgr.h"
+#include "foundation/resource/ResourceMgr.h"
+#include "foundation/table/TableMgr.h"
+#include "foundation/ui/LobbyPopup.h"
+#include "foundation/util/CustomMathf.h"
+#include "foundation/ui/RegisterFoundationUiComponents.h"
+#include "foundation/ui/UIFadeInOut.h"
+#include "lobby/ItemShop.h"
+#include "lobby/LobbyComponents.h"
+#include "lobby/LobbyHooks.h"
+#include "lobby/LobbyMain.h"
+#include "platform/assets/Instantiate.h"
+#include "platform/assets/Resources.h"
+#include "platform/base/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Screen.h"
+#include "platform/registry/EngineServices.h"
+#include "platform/registry/RegisterPlatformComponents.h"
+#include "platform/storage/Prefs.h"
+#include "platform/storage/ScopedDataFolder.h"
+#include "platform/ui/BackKey.h"
+#include "platform/ui/UICamera.h"
+#include "platform/ui/UiTestDriver.h"
+#include "services/RegisterServicesComponents.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace game::testing {
+
+// Paths of the shipped lobby's widgets.
+inline constexpr const char* kShopButton = "UI Root/ItemShop/ShopButton/btShop";
+inline constexpr const char* kBuyButton = "UI Root/ItemShop/Panel/TopGroup/ItemBuy/Buy";
+inline constexpr const char* kResetButton = "UI Root/ItemShop/Panel/TopGroup/ItemBuy/Reset";
+inline constexpr const char* kChooseOk = "UI Root/Popup/Frame/Choose/Ok";
+inline constexpr const char* kChooseCancel = "UI Root/Popup/Frame/Choose/Cancel";
+inline constexpr const char* kStartButton = "UI Root/Lobby/MainUI/btGameStart";
+inline constexpr const char* kLoadButton = "UI Root/Lobby/MainUI/btLoadGameStart";
+inline constexpr const char* kQuitPanel = "UI Root/Quit";
+
+inline std::string TabPath(std::string_view tab) {
+    return "UI Root/ItemShop/Tabs/" + std::string(tab);
+}
+inline std::string TilePath(std::string_view list, std::string_view tileName) {
+    return "UI Root/ItemShop/Panel/Lists/" + std::string(list) + "/" + std::string(tileName);
+}
+
+// The shipped lobby scenes on an engine of their own, over an empty preferences store. The game
+// scenes are empty here: starting a run only has to load the right index.
+struct LobbyFixture : ::testing::Test {
+    static constexpr float kFrameRate = 30.0f;
+
+    platform::ScopedDataFolder        folder;
+    std::unique_ptr<platform::Engine> engine;
+
+    void SetUp() override {
+        GameDataMgr::ResetAll();
+        StartProcess();
+    }
+    void TearDown() override {
+        engine.reset();
+        GameDataMgr::ResetAll();
+        LobbyHooks::Reset();
+    }
+
+    // A fresh process: only what reached the store's file is left.
+    void StartProcess() {
+        platform::Screen::SetSize(1280, 720);
+        platform::UICamera::ResetPointers();
+        platform::BackKey::Reset();
+        UIFadeInOut::isTouchLock = false;
+        LobbyHooks::Reset();
+        Common::isFirstShowMoreGame = false;
+        ResourceMgr::DestroyInstance();
+        engine = std::make_unique<platform::Engine>(platform::EngineSettings{.frameRate = kFrameRate, .seed = 7});
+        platform::EngineServices::AddStandardSystems(*engine);
+        platform::RegisterPlatformComponents();
+        RegisterFoundationUiComponents();
+        RegisterCombatComponents();
+        RegisterServicesComponents();
+        RegisterLobbyComponents();
+        for (const auto& [index, name] : {std::pair{2, "Lobby"}, std::pair{3, "Lobby_X_MAS"}, std::pair{4, "Ingame_X_MAS"},
+                                          std::pair{5, "Ingame"}}) {
+            const std::string path = std::string("Scenes/") + name;
+            engine->Scenes().Add(index, name, [path](platform::Scene& scene) {
+                platform::BuildSceneFromTemplate(scene, *platform::Resources::LoadPrefab(path));
+            });
+        }
+        if (!TableMgr::isLoad()) {
+            TableMgr::LoadingTable();
+        }
+        Prefs::Initialize();
+    }
+    void Restart() {
+        engine.reset();
+        platform::Prefs::CloseShared();
+        GameDataMgr::ResetAll();
+        StartProcess();
+    }
+
+    // Loads a lobby and runs it until its opening routine has finished.
+    void OpenLobby(int buildIndex = 2) {
+        engine->LoadSceneImmediate(buildIndex);
+        ASSERT_TRUE(engine->RunUntil([] { return LobbyMain::instance && LobbyMain::instance->IsOpened(); }, 5.0));
+        engine->RunFrames(2);
+    }
+    void RunSeconds(double seconds) { engine->RunFor(seconds); }
+
+    LobbyMain& Lobby() const { return *LobbyMain::instance; }
+    ItemShop& Shop() const { return *LobbyMain::instance->itemShop; }
+    int ActiveBuildIndex() const { return engine->ActiveScene().BuildIndex(); }
+
+    // Opens the shop and waits for its slide to end.
+    void OpenShop() {
+        ASSERT_TRUE(platform::UiTestDriver::PressButton(kShopButton));
+        RunSeconds(0.5);
+        ASSERT_TRUE(Shop().isShopShow);
+        ASSERT_FALSE(Shop().isShowMove);
+    }
+    void OpenTab(std::string_view tab) {
+        ASSERT_TRUE(platform::UiTestDriver::Click(TabPath(tab)));
+        engine->RunFrame();
+    }
+    // Presses a tile of the open tab by its target id.
+    void PressTile(int tab, std::string_view targetId) {
+        ShopItem* tile = Shop().TileOf(tab, targetId);
+        ASSERT_NE(tile, nullptr) << targetId;
+        ASSERT_TRUE(platform::UiTestDriver::Click(TilePath(ListName(tab), tile->GetGameObject().Name()))) << targetId;
+        engine->RunFrame();
+    }
+    static std::string_view ListName(int tab) {
+        constexpr std::string_view names[] = {"Gun", "Character", "Pet", "Item", "Skill"};
+        return names[tab];
+    }
+    void PressBuy() {
+        ASSERT_TRUE(platform::UiTestDriver::PressButton(kBuyButton));
+        engine->RunFrame();
+    }
+    void PressReset() {
+        ASSERT_TRUE(platform::UiTestDriver::PressButton(kResetButton));
+        engine->RunFrame();
+    }
+    // Runs until the count animations have reached their targets.
+    void SettleCounters() {
+        engine->RunUntil([this] {
+            return Lobby().lbgGold->text() == std::to_string(Profile().gold) &&
+                   Lobby().lbgCystal->text() == std::to_string(Profile().crystal);
+        }, 10.0);
+    }
+
+    static PlayerData& Profile() { return GameDataMgr::playerData; }
+    // The profile as the store's file holds it, through a connection of its own.
+    PlayerData ProfileOnDisk() const {
+        const platform::Prefs disk(platform::Prefs::Shared().File());
+        return CustomMathf::DeserializeFromString<PlayerData>(disk.GetString(ProfileKeys::Main().playerData)).value_or(PlayerData{});
+    }
+};
+
+}  // namespace game::testing
