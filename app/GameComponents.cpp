@@ -2,7 +2,9 @@
 
 #include "combat/CombatComponents.h"
 #include "foundation/ui/RegisterFoundationUiComponents.h"
+#include "lobby/LobbyComponents.h"
 #include "platform/registry/RegisterPlatformComponents.h"
+#include "services/RegisterServicesComponents.h"
 
 namespace game {
 
@@ -10,6 +12,8 @@ void RegisterGameComponents() {
     platform::RegisterPlatformComponents();
     RegisterFoundationUiComponents();
     RegisterCombatComponents();
+    RegisterServicesComponents();
+    RegisterLobbyComponents();
 }
 
 }  // namespace game
