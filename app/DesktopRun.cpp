@@ -1,6 +1,7 @@
 #include "app/DesktopRun.h"
 
 #include "app/GameScenes.h"
+#include "foundation/resource/ResourceMgr.h"
 #include "platform/core/Engine.h"
 #include "platform/desktop/DesktopFrontEnd.h"
 #include "platform/registry/EngineServices.h"
@@ -29,12 +30,13 @@ std::optional<int> RunDesktop(const DesktopRunOptions& options) {
     platform::EngineServices::AddStandardSystems(engine);
     RegisterGameComponents();
     RegisterGameScenes(engine.Scenes());
-    engine.LoadSceneImmediate(static_cast<int>(BuildIndex::Consent));
+    engine.LoadSceneImmediate(static_cast<int>(BootScene()));
     int frames = frontEnd->Run(options.seconds);
     if (!options.screenshot.empty()) {
         frontEnd->CaptureFrame().SavePng(options.screenshot);
         ++frames;
     }
+    ResourceMgr::DestroyInstance();   // see RunHeadless
     return frames;
 }
 
