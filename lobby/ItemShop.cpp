@@ -82,11 +82,24 @@ const std::string& Localize(std::string_view key) {
     return TableMgr::LocalizeString(key);
 }
 
+// Lays a tab's tiles out now, or on the next frame.
+template <typename Layout>
+bool Reposition(const platform::Transform& list, bool now) {
+    Layout* layout = list.GetGameObject().GetComponent<Layout>();
+    if (layout == nullptr) {
+        return false;
+    }
+    if (now) {
+        layout->Reposition();
+    } else {
+        layout->repositionNow = true;
+    }
+    return true;
+}
+
 void RepositionList(const platform::Transform& list, bool now) {
-    if (platform::Grid* grid = list.GetGameObject().GetComponent<platform::Grid>()) {
-        now ? grid->Reposition() : void(grid->repositionNow = true);
-    } else if (platform::Table* table = list.GetGameObject().GetComponent<platform::Table>()) {
-        now ? table->Reposition() : void(table->repositionNow = true);
+    if (!Reposition<platform::Grid>(list, now)) {
+        Reposition<platform::Table>(list, now);
     }
 }
 
@@ -774,9 +787,9 @@ void ItemShop::ClickPermanentItem(ShopItem& tile, int tab) {
     if (row == nullptr) {
         return;
     }
+    ShopTopGroup* top = shopTopGroup.Get();
     const bool acts = tile.IsToggled() && currentTapSelectionCheck[static_cast<std::size_t>(tab)].Get() != &tile;
     if (acts) {
-        ShopTopGroup* top = shopTopGroup.Get();
         if (tile.isLock) {
             selectionInfo = SelectionInfo{platform::Ref<ShopItem>(tile),
                                           tab == kWeaponTab ? ShopModel::Weapon : tab == kCharacterTab ? ShopModel::Character : ShopModel::Pet,
@@ -799,7 +812,6 @@ void ItemShop::ClickPermanentItem(ShopItem& tile, int tab) {
         }
         currentTapSelectionCheck[static_cast<std::size_t>(tab)] = platform::Ref<ShopItem>(tile);
     }
-    ShopTopGroup* top = shopTopGroup.Get();
     if (top == nullptr) {
         return;
     }

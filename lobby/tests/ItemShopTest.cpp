@@ -228,6 +228,7 @@ TEST_F(ItemShopTest, AWeaponBoughtWithGoldIsOwnedEquippedSavedAndTakenIntoTheNex
 
 TEST_F(ItemShopTest, ASkinPurchaseEquipsItAndTheDefaultSkinIsTheSpuCharacter) {
     OpenWith(5000);
+    PanelStandIn& gacha = AddPanel(Lobby().randomMachine, "RandomMachine");
     OpenTab("Character");
     PressTile(ItemShop::kCharacterTab, "Soldier_01");
     PressBuy();
@@ -237,10 +238,24 @@ TEST_F(ItemShopTest, ASkinPurchaseEquipsItAndTheDefaultSkinIsTheSpuCharacter) {
     EXPECT_EQ(LobbyPreview::instance->SkinId(), "Soldier_01");
     EXPECT_EQ(LobbyPreview::instance->WeaponId(), Profile().equipWeaponID) << "the new body holds the weapon again";
     EXPECT_EQ(ProfileOnDisk().equipCharacterID, "shop2002");
+    EXPECT_EQ(gacha.heard, std::vector<std::string>{"ShowResult Soldier_01"}) << "the gacha shows the new skin";
+    EXPECT_EQ(Lobby().popupMono.Peek(), &gacha);
 
     PressTile(ItemShop::kCharacterTab, "BusniessMan_01");
     EXPECT_EQ(Profile().equipCharacterSkin, "BusniessMan_01");
     EXPECT_EQ(Profile().equipCharacterID, "Spu");
+}
+
+TEST_F(ItemShopTest, ASkinFromTheGachaUnlocksItsTileOnce) {
+    OpenWith(800);
+    ShopItem& nurse = Tile(ItemShop::kCharacterTab, "Nurse_01");
+    EXPECT_TRUE(Shop().UnlockCharacter("Nurse_01"));
+    EXPECT_FALSE(nurse.isLock);
+    EXPECT_EQ(std::ranges::count(Profile().possessCharacterSkin, "Nurse_01"), 1);
+    EXPECT_EQ(nurse.GetGameObject().Name(), "shop2003") << "the tile keeps its name";
+    EXPECT_FALSE(Shop().UnlockCharacter("Nurse_01")) << "owned already";
+    EXPECT_FALSE(Shop().UnlockCharacter("Nobody_01"));
+    EXPECT_EQ(std::ranges::count(Profile().possessCharacterSkin, "Nurse_01"), 1);
 }
 
 TEST_F(ItemShopTest, ACrystalPriceIsCutToAWholeNumberButShownAsWritten) {
@@ -251,17 +266,7 @@ TEST_F(ItemShopTest, ACrystalPriceIsCutToAWholeNumberButShownAsWritten) {
 
 TEST_F(ItemShopTest, TooLittleGoldNeedsTwoOksBeforeTheCashShopOpens) {
     OpenWith(800);
-    // The cash shop is a later panel; a stand-in on the lobby's field shows the path it takes.
-    platform::GameObject& cashShop = engine->ActiveScene().CreateObject("CashShop", &Lobby().GetTransform());
-    struct StandIn : LobbyMono {
-        std::vector<GoodsType> pages;
-        void Awake() override {
-            RegisterMessage("SetShop", [this](const platform::MessageArg& arg) { pages.push_back(std::any_cast<GoodsType>(arg)); });
-        }
-    };
-    StandIn& standIn = cashShop.AddComponent<StandIn>();
-    cashShop.SetActive(false);
-    Lobby().cashShopUI = platform::Ref<platform::GameObject>(cashShop);
+    PanelStandIn& cashShop = AddPanel(Lobby().cashShopUI, "CashShop");
 
     PressTile(ItemShop::kWeaponTab, "sn7");
     PressBuy();
@@ -274,14 +279,14 @@ TEST_F(ItemShopTest, TooLittleGoldNeedsTwoOksBeforeTheCashShopOpens) {
     ASSERT_TRUE(UiTestDriver::PressButton(kChooseOk));
     EXPECT_TRUE(box.isShow) << "the first OK leaves the box open";
     EXPECT_TRUE(Shop().isGaudeCashShop);
-    EXPECT_FALSE(cashShop.ActiveSelf());
+    EXPECT_FALSE(cashShop.GetGameObject().ActiveSelf());
 
     ASSERT_TRUE(UiTestDriver::PressButton(kChooseOk));
     EXPECT_FALSE(box.isShow);
     EXPECT_FALSE(Shop().isGaudeCashShop);
-    EXPECT_TRUE(cashShop.ActiveSelf());
-    EXPECT_EQ(standIn.pages, std::vector<GoodsType>{GoodsType::Gold});
-    EXPECT_EQ(Lobby().popupMono.Peek(), &standIn);
+    EXPECT_TRUE(cashShop.GetGameObject().ActiveSelf());
+    EXPECT_EQ(cashShop.heard, std::vector<std::string>{"SetShop Gold"});
+    EXPECT_EQ(Lobby().popupMono.Peek(), &cashShop);
 }
 
 TEST_F(ItemShopTest, CancelOnTheNotEnoughGoodsBoxClearsTheFirstOk) {

@@ -32,6 +32,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace game::testing {
 
@@ -51,6 +52,24 @@ inline std::string TabPath(std::string_view tab) {
 inline std::string TilePath(std::string_view list, std::string_view tileName) {
     return "UI Root/ItemShop/Panel/Lists/" + std::string(list) + "/" + std::string(tileName);
 }
+
+// A panel built by a later piece of the lobby (cash shop, gacha): it sits on the lobby's field
+// and writes down the operations the lobby sends it by name.
+class PanelStandIn : public LobbyMono {
+public:
+    std::vector<std::string> heard;
+
+protected:
+    void Awake() override {
+        RegisterMessage("SetShop", [this](const platform::MessageArg& arg) {
+            heard.push_back(std::any_cast<GoodsType>(arg) == GoodsType::Crystal ? "SetShop Crystal" : "SetShop Gold");
+        });
+        RegisterMessage("ShowResult", [this](const platform::MessageArg& arg) {
+            heard.push_back("ShowResult " + std::any_cast<std::string>(arg));
+        });
+        RegisterMessage("ShowBox", [this] { heard.push_back("ShowBox"); });
+    }
+};
 
 // The shipped lobby scenes on an engine of their own, over an empty preferences store. The game
 // scenes are empty here: starting a run only has to load the right index.
@@ -153,6 +172,15 @@ struct LobbyFixture : ::testing::Test {
             return Lobby().lbgGold->text() == std::to_string(Profile().gold) &&
                    Lobby().lbgCystal->text() == std::to_string(Profile().crystal);
         }, 10.0);
+    }
+
+    // Puts a stand-in panel on one of the lobby's panel fields; it starts hidden.
+    PanelStandIn& AddPanel(platform::Ref<platform::GameObject>& field, const std::string& name) {
+        platform::GameObject& panel = engine->ActiveScene().CreateObject(name, &Lobby().GetTransform());
+        PanelStandIn& standIn = panel.AddComponent<PanelStandIn>();
+        panel.SetActive(false);
+        field = platform::Ref<platform::GameObject>(panel);
+        return standIn;
     }
 
     static PlayerData& Profile() { return GameDataMgr::playerData; }
