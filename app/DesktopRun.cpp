@@ -36,6 +36,8 @@ std::optional<int> RunDesktop(const DesktopRunOptions& options) {
         frontEnd->CaptureFrame().SavePng(options.screenshot);
         ++frames;
     }
+    // Closing the window is quitting: the game saves on this.
+    engine.SendApplicationQuit();
     ResourceMgr::DestroyInstance();   // see RunHeadless
     return frames;
 }

@@ -37,6 +37,7 @@ HeadlessSummary RunHeadless(const HeadlessOptions& options) {
         summary.scenesLoaded = engine.ScenesLoaded();
         summary.finalScene = engine.ActiveScene().Name();
         summary.objects = engine.ActiveScene().ObjectCount() + engine.PersistentScene().ObjectCount();
+        engine.SendApplicationQuit();
         // Dropped while the platform's asset cache still exists: its destructor asks that cache
         // to unload, which it cannot do among the process's exit handlers.
         ResourceMgr::DestroyInstance();

@@ -1,6 +1,7 @@
-// Drawing a run's worth of enemies with the software renderer (Mesa's llvmpipe) at 1280x720.
-// Runs without a display too: SDL then draws off screen with the same renderer. With
-// DESKTOP_BENCH_PICTURE=file.png it saves a picture of the stage it draws.
+// Drawing a run's worth of enemies with the software renderer (Mesa's llvmpipe) at 1280x720,
+// alone and with a HUD over it. Runs without a display too: SDL then draws off screen with the
+// same renderer. With DESKTOP_BENCH_PICTURE=file.png it saves a picture of the stage it draws
+// (and the HUD case one beside it, "_hud" added to the name).
 #include "platform/assets/Resources.h"
 #include "platform/core/Engine.h"
 #include "platform/desktop/DesktopFrontEnd.h"
@@ -10,10 +11,17 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/ProgressBar.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/UICamera.h"
+#include "platform/ui/UIRoot.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -87,7 +95,102 @@ void BuildStage(Scene& scene) {
     sparks.AddComponent<ParticleSystem>(main, emission);
 }
 
-void BM_DrawHundredEnemies(benchmark::State& state) {
+// What a HUD changes every frame: the score, the skill cooldowns, the health bar.
+class HudTicker : public Component {
+public:
+    Label*              score = nullptr;
+    Sprite*             cooldowns[2] = {nullptr, nullptr};
+    ProgressBar*        health = nullptr;
+
+protected:
+    void                Update() override {
+                            ++frame;
+                            score->SetText("[ffd040]" + std::to_string(frame * 10) + "[-] pts");
+                            for (Sprite* cooldown : cooldowns) {
+                                cooldown->SetFillAmount(static_cast<float>(frame % 120) / 120.0f);
+                            }
+                            health->SetValue(0.5f + 0.5f * static_cast<float>((frame / 4) % 2));
+                        }
+
+private:
+    int                 frame = 0;
+};
+
+// A HUD like a run's: health and experience bars, score, wave and gold, two skill buttons with
+// their cooldown sweeps, a pause button, the two on-screen sticks and a radar of 30 dots.
+void BuildHud(Scene& scene) {
+    GameObject& root = scene.CreateObject("UI Root");
+    root.AddComponent<UIRoot>();
+    scene.CreateObject("Camera", &root.GetTransform()).AddComponent<UICamera>();
+    GameObject& hud = scene.CreateObject("Hud", &root.GetTransform());
+    hud.AddComponent<Panel>().depth = 10;
+    const auto object = [&](const char* name, float x, float y, Transform* parent) -> GameObject& {
+        GameObject& made = scene.CreateObject(name, parent != nullptr ? parent : &hud.GetTransform());
+        made.GetTransform().SetLocalPosition(Vector3(x, y, 0));
+        return made;
+    };
+    const auto sprite = [&](const char* look, float x, float y, int w, int h, Sprite::Type type, Transform* parent = nullptr) -> Sprite& {
+        Sprite& made = object(look, x, y, parent).AddComponent<Sprite>();
+        made.spriteName = look;
+        made.type = type;
+        made.SetDimensions(w, h);
+        return made;
+    };
+    const auto label = [&](const char* text, float x, float y, int size) -> Label& {
+        Label& made = object("Label", x, y, nullptr).AddComponent<Label>();
+        made.fontSize = size;
+        made.depth = 5;
+        made.SetOverflow(Label::Overflow::ResizeFreely);
+        made.SetText(text);
+        return made;
+    };
+    HudTicker& ticker = hud.AddComponent<HudTicker>();
+    Sprite& healthBack = sprite("UI_HP_BAR_BG", -380, 320, 480, 36, Sprite::Type::Sliced);
+    Sprite& healthFill = sprite("UI_HP_BAR", 0, 0, 480, 36, Sprite::Type::Filled, &healthBack.GetTransform());
+    healthFill.color = Color(0.9f, 0.2f, 0.2f);
+    healthFill.depth = 1;
+    ProgressBar& health = healthBack.GetGameObject().AddComponent<ProgressBar>();
+    health.foregroundWidget = Ref<Widget>(healthFill);
+    ticker.health = &health;
+    Sprite& expBack = sprite("UI_HP_BAR_BG", -380, 285, 480, 16, Sprite::Type::Sliced);
+    Sprite& expFill = sprite("UI_EXP_BAR", 0, 0, 480, 16, Sprite::Type::Filled, &expBack.GetTransform());
+    expFill.fillDirection = Sprite::FillDirection::Horizontal;
+    expFill.SetFillAmount(0.4f);
+    expFill.depth = 1;
+    label("Lv. 12", -380, 320, 26);
+    ticker.score = &label("0", 0, 320, 40);
+    label("WAVE 7", 0, 275, 28);
+    sprite("UI_LOBBY_ICON_GOLD", 420, 320, 40, 40, Sprite::Type::Simple);
+    label("12,345", 510, 320, 30);
+    sprite("UI_BTN_PAUSE", 600, 320, 64, 64, Sprite::Type::Simple);
+    const char* skills[] = {"UI_SKILL_13", "UI_SKILL_14"};
+    for (int index = 0; index < 2; ++index) {
+        const float x = 450.0f + static_cast<float>(index) * 130.0f;
+        sprite(skills[index], x, -60, 110, 110, Sprite::Type::Simple);
+        Sprite& sweep = sprite("UI_COOLTIME", x, -60, 110, 110, Sprite::Type::Filled);
+        sweep.fillDirection = Sprite::FillDirection::Radial360;
+        sweep.color = Color(1, 1, 1, 0.55f);
+        sweep.depth = 2;
+        ticker.cooldowns[index] = &sweep;
+    }
+    for (const float x : {-480.0f, 480.0f}) {
+        sprite("UI_JOYSTICK_BG", x, -230, 220, 220, Sprite::Type::Simple);
+        sprite("UI_JOYSTICK", x + 30.0f, -215, 100, 100, Sprite::Type::Simple).depth = 1;
+    }
+    GameObject& radar = object("Radar", 520, 120, nullptr);
+    Panel& radarPanel = radar.AddComponent<Panel>();
+    radarPanel.depth = 11;
+    radarPanel.clipping = Panel::Clipping::Clip;
+    radarPanel.clipSize = Vector2(180, 180);
+    sprite("UI_SLOT", 0, 0, 180, 180, Sprite::Type::Sliced, &radar.GetTransform());
+    for (int index = 0; index < 30; ++index) {
+        Sprite& dot = sprite("UI_BADGE", static_cast<float>((index * 37) % 200 - 100), static_cast<float>((index * 53) % 200 - 100), 10,
+                             10, Sprite::Type::Simple, &radar.GetTransform());
+        dot.depth = 1;
+    }
+}
+
+void RunStage(benchmark::State& state, bool withHud) {
     Resources::SetRoot(GAME_SOURCE_DIR "/data/Resources");
     EngineSettings settings;
     settings.frameRate = 60.0f;
@@ -102,16 +205,34 @@ void BM_DrawHundredEnemies(benchmark::State& state) {
         return;
     }
     BuildStage(engine.ActiveScene());
+    if (withHud) {
+        BuildHud(engine.ActiveScene());
+    }
     engine.RunFrames(30);                       // warm: shaders, buffers, particles under way
     if (const char* picture = std::getenv("DESKTOP_BENCH_PICTURE")) {
-        frontEnd->CaptureFrame().SavePng(picture);
+        std::string path = picture;
+        if (withHud) {
+            path.insert(path.rfind('.') == std::string::npos ? path.size() : path.rfind('.'), "_hud");
+        }
+        frontEnd->CaptureFrame().SavePng(path);
     }
     for (auto _ : state) {
         engine.RunFrame();
     }
     state.counters["instances"] = frontEnd->Renderer().LastDrawList().MeshInstanceCount();
+    state.counters["ui_widgets"] = static_cast<double>(frontEnd->Renderer().LastUiDrawList().DrawnWidgets().size());
+    state.counters["ui_draws"] = static_cast<double>(frontEnd->Renderer().LastUiDrawList().Commands().size());
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
+
+void BM_DrawHundredEnemies(benchmark::State& state) {
+    RunStage(state, false);
+}
 BENCHMARK(BM_DrawHundredEnemies)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+void BM_DrawHundredEnemiesWithHud(benchmark::State& state) {
+    RunStage(state, true);
+}
+BENCHMARK(BM_DrawHundredEnemiesWithHud)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 }  // namespace

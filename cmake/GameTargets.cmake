@@ -25,8 +25,9 @@ function(game_tests name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "GAME_DATA_DIR=${PROJECT_SOURCE_DIR}/data;GAME_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")
+  # A hang fails its program instead of eating the whole CI run.
+  set_tests_properties(${name} PROPERTIES TIMEOUT 600
+    ENVIRONMENT "GAME_DATA_DIR=${PROJECT_SOURCE_DIR}/data;GAME_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp;GAME_DATA_HOME=${CMAKE_BINARY_DIR}/test-tmp/data-home/${name}")
 endfunction()
 
 # game_benchmark(NAME DEPS...): bench/NAME.cpp becomes a Google Benchmark program (not run by CTest).

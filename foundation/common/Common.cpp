@@ -1,6 +1,7 @@
 #include "foundation/common/Common.h"
 
 #include "foundation/prefs/Prefs.h"
+#include "foundation/util/QVUtil.h"
 #include "platform/assets/Resources.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
@@ -194,6 +195,10 @@ bool Common::IsEncryptDir(std::string_view path) {
         }
     }
     return true;
+}
+
+const std::string& Common::SECRET_KEY() {
+    return QVUtil::SECRET_KEY();
 }
 
 void Common::GameRestart() {

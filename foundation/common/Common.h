@@ -32,8 +32,8 @@ public:
     static constexpr int loadGamePrice = 100;             // crystals
     static constexpr std::string_view PatchFileTypeName = "";
     static constexpr std::string_view GUIPrefabsDatapath = "Prefabs/GUI/";
-    // A copy of the utility library's file cipher key; nothing reads this one.
-    static constexpr std::string_view SECRET_KEY = "Qs7vK2pX";
+    // The utility library's file cipher key, from the same setting; nothing reads this copy.
+    static const std::string& SECRET_KEY();
 
     // Run-time state.
     static inline std::string gdprCountryCode = "none";

@@ -42,6 +42,12 @@ Engine::~Engine() {
     for (GameObject* root : kept) {
         DestroyGameObject(*root);
     }
+    // One by one, so a system's destructor that looks up another finds only the living ones.
+    for (std::unique_ptr<EngineSystem>& system : systems) {
+        systemLookups.clear();
+        system.reset();
+    }
+    systemLookups.clear();
     systems.clear();
     currentEngine = previous;
     Time::Bind(previous != nullptr ? &previous->time : nullptr);

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <typeinfo>
 #include <vector>
 
 namespace platform {
@@ -78,15 +79,26 @@ public:
     template <typename T> T& AddSystem(std::unique_ptr<T> system) {
                             T& added = *system;
                             systems.push_back(std::move(system));
+                            systemLookups.clear();
                             return added;
                         }
     template <typename T> T* GetSystem() const {
-                            for (const std::unique_ptr<EngineSystem>& system : systems) {
-                                if (T* typed = dynamic_cast<T*>(system.get())) {
-                                    return typed;
+                            // Queries ask for their system on every call; remember the answer.
+                            const std::type_info* wanted = &typeid(T);
+                            for (const SystemLookup& lookup : systemLookups) {
+                                if (lookup.type == wanted) {
+                                    return static_cast<T*>(lookup.system);
                                 }
                             }
-                            return nullptr;
+                            T* found = nullptr;
+                            for (const std::unique_ptr<EngineSystem>& system : systems) {
+                                if (T* typed = dynamic_cast<T*>(system.get())) {
+                                    found = typed;
+                                    break;
+                                }
+                            }
+                            systemLookups.push_back(SystemLookup{wanted, found});
+                            return found;
                         }
 
     // Application events, sent to every component of the loaded scenes.
@@ -97,6 +109,10 @@ public:
     void                RequestQuit() { quitRequested = true; }
 
 private:
+    struct SystemLookup {
+        const std::type_info* type = nullptr;
+        void*           system = nullptr;          // a T* for typeid(T), or null when there is none
+    };
     struct PendingDestroy {
         Ref<Object>     target;
         double          dueTime = 0.0;
@@ -128,6 +144,7 @@ private:
     int                 scenesLoaded = 0;
     std::vector<PendingDestroy> pendingDestroys;
     std::vector<std::unique_ptr<EngineSystem>> systems;
+    mutable std::vector<SystemLookup> systemLookups;   // GetSystem answers; cleared by AddSystem
     Engine*             previous = nullptr;
     bool                quitRequested = false;
 };

@@ -1,6 +1,7 @@
 #include "platform/crypto/Md5.h"
 
 #include "platform/base/Log.h"
+#include "platform/crypto/Hex.h"
 
 #include <openssl/evp.h>
 
@@ -27,14 +28,7 @@ std::string Md5::HexHash(std::string_view text) {
 }
 
 std::string Md5::ToHex(const Digest& digest) {
-    constexpr char kDigits[] = "0123456789abcdef";
-    std::string hex;
-    hex.reserve(digest.size() * 2);
-    for (const std::uint8_t byte : digest) {
-        hex += kDigits[byte >> 4];
-        hex += kDigits[byte & 0x0F];
-    }
-    return hex;
+    return Hex::Encode(digest);
 }
 
 }  // namespace platform

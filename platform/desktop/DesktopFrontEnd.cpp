@@ -4,11 +4,15 @@
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/desktop/DesktopRenderSystem.h"
+#include "platform/desktop/FontSet.h"
 #include "platform/desktop/SceneRenderer.h"
 #include "platform/desktop/SdlAudioBackend.h"
 #include "platform/desktop/SdlInputSource.h"
 #include "platform/desktop/TextRasterizer.h"
+#include "platform/desktop/UiInputRouter.h"
+#include "platform/desktop/UiRenderer.h"
 #include "platform/input/InputSystem.h"
+#include "platform/ui/Label.h"
 
 #include <chrono>
 #include <thread>
@@ -18,23 +22,38 @@ namespace platform {
 DesktopFrontEnd::DesktopFrontEnd(Engine& hostEngine, const DesktopOptions& frontEndOptions)
     : engine(hostEngine), options(frontEndOptions) {}
 
+DesktopFrontEnd::~DesktopFrontEnd() {
+    if (measuresText) {
+        Label::SetMeasure(nullptr);
+    }
+}
+
 std::unique_ptr<DesktopFrontEnd> DesktopFrontEnd::Attach(Engine& engine, const DesktopOptions& options) {
     std::shared_ptr<DesktopWindow> window = DesktopWindow::Open(options.window);
     if (!window) {
         return nullptr;
     }
-    std::unique_ptr<SceneRenderer> renderer = SceneRenderer::Create(TextRasterizer::Create());
+    // One set of fonts for the scene's name tags, the UI's text and the labels' layout.
+    const std::shared_ptr<FontSet> fonts = FontSet::Create();
+    std::unique_ptr<SceneRenderer> renderer = SceneRenderer::Create(TextRasterizer::Create(fonts));
     if (!renderer) {
         return nullptr;
     }
+    std::unique_ptr<UiRenderer> uiRenderer = UiRenderer::Create(fonts);
     std::unique_ptr<DesktopFrontEnd> frontEnd(new DesktopFrontEnd(engine, options));
     frontEnd->inputSystem = &engine.AddSystem(std::make_unique<InputSystem>(std::make_unique<SdlInputSource>(window)));
+    engine.AddSystem(std::make_unique<UiInputRouter>());
+    if (fonts) {
+        Label::SetMeasure([fonts](std::string_view line, int size) { return fonts->Measure(line, size); });
+        frontEnd->measuresText = true;
+    }
     if (options.audio && engine.GetSystem<AudioSystem>() == nullptr) {
         AudioSystem& audio = engine.AddSystem(std::make_unique<AudioSystem>(SdlAudioBackend::Create()));
         // There are no sound files: every name the game plays gets a synthesised clip.
         audio.Clips().SetPlaceholderLength(kPlaceholderClipSeconds);
     }
-    frontEnd->renderSystem = &engine.AddSystem(std::make_unique<DesktopRenderSystem>(window, std::move(renderer)));
+    frontEnd->renderSystem =
+        &engine.AddSystem(std::make_unique<DesktopRenderSystem>(window, std::move(renderer), std::move(uiRenderer)));
     return frontEnd;
 }
 

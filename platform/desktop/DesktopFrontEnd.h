@@ -21,13 +21,15 @@ struct DesktopOptions {
 };
 
 // The desktop front end for one engine: the window, and the engine's input, sound and drawing
-// systems. The engine owns the systems; this must not outlive the engine.
+// systems, with the UI's touches, back key and fonts. The engine owns the systems; this must not
+// outlive the engine. While it lives, labels measure text in the real fonts.
 class DesktopFrontEnd {
 public:
     static constexpr float kPlaceholderClipSeconds = 1.0f;
 
     // Null, logged, when there is no display to open a window on.
     static std::unique_ptr<DesktopFrontEnd> Attach(Engine& engine, const DesktopOptions& options = {});
+                        ~DesktopFrontEnd();
 
     // Runs frames on the engine's clock until the window is closed, the game asks to quit, or
     // the seconds (when positive) have passed. Returns the frames run.
@@ -45,6 +47,7 @@ private:
     DesktopOptions      options;
     DesktopRenderSystem* renderSystem = nullptr;    // owned by the engine
     InputSystem*        inputSystem = nullptr;      // owned by the engine
+    bool                measuresText = false;
 };
 
 }  // namespace platform

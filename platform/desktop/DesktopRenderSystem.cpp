@@ -2,16 +2,19 @@
 
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/SceneRenderer.h"
+#include "platform/desktop/UiRenderer.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderWorld.h"
 
 namespace platform {
 
-DesktopRenderSystem::DesktopRenderSystem(std::shared_ptr<DesktopWindow> desktopWindow, std::unique_ptr<SceneRenderer> sceneRenderer)
-    : window(std::move(desktopWindow)), renderer(std::move(sceneRenderer)) {}
+DesktopRenderSystem::DesktopRenderSystem(std::shared_ptr<DesktopWindow> desktopWindow, std::unique_ptr<SceneRenderer> sceneRenderer,
+                                         std::unique_ptr<UiRenderer> ui)
+    : window(std::move(desktopWindow)), renderer(std::move(sceneRenderer)), uiRenderer(std::move(ui)) {}
 
-// The renderer's GL objects go while the window's context is still there.
+// The renderers' GL objects go while the window's context is still there.
 DesktopRenderSystem::~DesktopRenderSystem() {
+    uiRenderer.reset();
     renderer.reset();
 }
 
@@ -28,6 +31,10 @@ void DesktopRenderSystem::Render() {
         renderer->Draw(drawList, width, height);
     } else {
         renderer->DrawEmpty(width, height);
+    }
+    if (uiRenderer) {
+        uiDrawList.Build(uiRenderer->Images(), models, width, height);
+        uiRenderer->Draw(uiDrawList, width, height, *renderer);
     }
     if (captureRequested) {
         capture = renderer->ReadPixels(width, height);

@@ -2,6 +2,8 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/desktop/ModelTable.h"
+#include "platform/desktop/PrimitiveMeshes.h"
+#include "platform/math/Mathf.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
@@ -10,8 +12,10 @@
 #include "platform/render/RenderWorld.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/time/Time.h"
+#include "platform/ui/UIRoot.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 namespace platform {
@@ -84,6 +88,15 @@ MeshInstance MakeInstance(const Matrix4& placement, const SurfaceLook& look, con
     instance.effect = look.effect;
     instance.unlit = look.unlit ? 1.0f : 0.0f;
     return instance;
+}
+
+bool InUiTree(const GameObject& object) {
+    for (const Transform* node = &object.GetTransform(); node != nullptr; node = node->Parent()) {
+        if (node->GetGameObject().GetComponent<UIRoot>() != nullptr) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void PushQuad(std::vector<BillboardVertex>& out, const BillboardVertex (&corners)[4]) {
@@ -173,7 +186,80 @@ void DrawList::ReadLight() {
 
 bool DrawList::Visible(const Component& component) const {
     const int layer = component.GetGameObject().Layer();
-    return layer < 0 || layer > 31 || (static_cast<unsigned>(cullingMask) & (1u << static_cast<unsigned>(layer))) != 0;
+    const bool inMask = layer < 0 || layer > 31 || (static_cast<unsigned>(cullingMask) & (1u << static_cast<unsigned>(layer))) != 0;
+    return inMask && !InUiTree(component.GetGameObject());
+}
+
+void DrawList::BuildModelView(const Transform& target, const ModelView& view, float aspect, ModelTable& models) {
+    Clear();
+    CollectMeshesUnder(target, models);
+    if (!FrameModels(target, view, aspect)) {
+        Clear();
+    }
+}
+
+void DrawList::CollectMeshesUnder(const Transform& node, ModelTable& models) {
+    const GameObject& object = node.GetGameObject();
+    if (!object.ActiveSelf()) {
+        return;
+    }
+    if (const MeshRenderer* renderer = object.GetComponent<MeshRenderer>(); renderer != nullptr && renderer->Enabled()) {
+        AddMesh(*renderer, models);
+    }
+    for (const Transform* child : node.Children()) {
+        CollectMeshesUnder(*child, models);
+    }
+}
+
+bool DrawList::FrameModels(const Transform& target, const ModelView& view, float aspect) {
+    // The box around every part in the target's own space, so a model turning about its own axis
+    // keeps its framing.
+    Vector3 low(1e30f, 1e30f, 1e30f);
+    Vector3 high(-1e30f, -1e30f, -1e30f);
+    bool any = false;
+    for (int shape = 0; shape < kPrimitiveShapeCount; ++shape) {
+        const Vector3 half = PrimitiveMeshes::HalfExtents(static_cast<PrimitiveType>(shape));
+        for (const auto* bucket : {&opaque[static_cast<std::size_t>(shape)], &transparent[static_cast<std::size_t>(shape)]}) {
+            for (const MeshInstance& instance : *bucket) {
+                const Matrix4 placement{instance.model};
+                for (int corner = 0; corner < 8; ++corner) {
+                    const Vector3 local((corner & 1) ? half.x : -half.x, (corner & 2) ? half.y : -half.y,
+                                        (corner & 4) ? half.z : -half.z);
+                    const Vector3 point = target.InverseTransformPoint(placement.MultiplyPoint(local));
+                    low = Vector3::Min(low, point);
+                    high = Vector3::Max(high, point);
+                    any = true;
+                }
+            }
+        }
+    }
+    if (!any) {
+        return false;
+    }
+    const Vector3 scale = target.LossyScale();
+    const float largestScale = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z), 1e-6f});
+    const Vector3 centre = target.TransformPoint((low + high) * 0.5f);
+    const float radius = std::max((high - low).Magnitude() * 0.5f * largestScale, 1e-3f) / (1.0f - std::clamp(view.margin, 0.0f, 0.9f));
+
+    const float fieldOfView = std::clamp(view.fieldOfView, 1.0f, 170.0f);
+    const float halfVertical = fieldOfView * 0.5f * Mathf::kDeg2Rad;
+    const float halfHorizontal = std::atan(std::tan(halfVertical) * std::max(aspect, 1e-3f));
+    const float distance = radius / std::sin(std::min(halfVertical, halfHorizontal));
+    const Quaternion rotation = Quaternion::Euler(view.viewAngles);
+    const Vector3 forward = rotation * Vector3::Forward();
+    const Vector3 eye = centre - forward * distance;
+    viewProjection = Matrix4::Perspective(fieldOfView, aspect, std::max(distance - radius * 1.5f, distance * 0.01f),
+                                          distance + radius * 1.5f) *
+                     Matrix4::View(eye, rotation);
+    cameraPosition = eye;
+    cameraForward = forward;
+    cameraRight = rotation * Vector3::Right();
+    cameraUp = rotation * Vector3::Up();
+    orthographic = false;
+    // Light from over the viewer's left shoulder.
+    lightDirection = (rotation * Vector3(0.35f, -0.6f, 0.75f)).Normalized();
+    lightColor = Color(0.95f, 0.95f, 0.95f, 1.0f);
+    return true;
 }
 
 void DrawList::AddMesh(const MeshRenderer& renderer, ModelTable& models) {

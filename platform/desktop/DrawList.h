@@ -20,6 +20,7 @@ class ModelTable;
 class ParticleSystem;
 class Renderer;
 class TrailRenderer;
+class Transform;
 
 // One primitive to draw lit: its placement, colour and the per-instance looks.
 struct MeshInstance {
@@ -45,6 +46,13 @@ struct LabelDraw {
     Vector3             position;
 };
 
+// How a UI model mount looks at its models.
+struct ModelView {
+    Vector3             viewAngles{15.0f, 180.0f, 0.0f};   // Euler degrees in world space
+    float               fieldOfView = 30.0f;                // vertical, degrees
+    float               margin = 0.1f;                      // share of the view kept clear
+};
+
 // What one frame draws from one camera, gathered from the RenderWorld without touching GL:
 // meshes bucketed by primitive for instanced draws, particles and ribbons as triangles.
 // The buffers are kept between frames so a steady frame allocates nothing.
@@ -53,7 +61,11 @@ public:
     static constexpr float kTrailWidth = 0.2f;
     static constexpr float kLabelHeight = 0.6f;
 
+    // Render components inside a UI tree are left to the UI's model mounts.
     void                Build(const Camera& camera, float aspect, ModelTable& models);
+    // Only the meshes at and under one object, framed to fill a view of the aspect seen from the
+    // view's direction and lit from over the viewer's shoulder. Empty when there are none.
+    void                BuildModelView(const Transform& target, const ModelView& view, float aspect, ModelTable& models);
 
     const std::vector<MeshInstance>& Opaque(PrimitiveType shape) const { return opaque[Index(shape)]; }
     const std::vector<MeshInstance>& Transparent(PrimitiveType shape) const { return transparent[Index(shape)]; }
@@ -76,6 +88,9 @@ private:
     void                Clear();
     void                ReadCamera(const Camera& camera, float aspect);
     void                ReadLight();
+    void                CollectMeshesUnder(const Transform& node, ModelTable& models);
+    // Frames the meshes gathered; false when there are none.
+    bool                FrameModels(const Transform& target, const ModelView& view, float aspect);
     bool                Visible(const Component& component) const;
     void                AddMesh(const MeshRenderer& renderer, ModelTable& models);
     void                AddParticles(const ParticleSystem& system);

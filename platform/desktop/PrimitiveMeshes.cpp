@@ -141,4 +141,14 @@ MeshData PrimitiveMeshes::Quad() {
     return mesh;
 }
 
+Vector3 PrimitiveMeshes::HalfExtents(PrimitiveType shape) {
+    switch (shape) {
+        case PrimitiveType::Capsule:
+        case PrimitiveType::Cylinder: return Vector3(0.5f, 1.0f, 0.5f);
+        case PrimitiveType::Plane: return Vector3(5.0f, 0.0f, 5.0f);
+        case PrimitiveType::Quad: return Vector3(0.5f, 0.5f, 0.0f);
+        default: return Vector3(0.5f, 0.5f, 0.5f);
+    }
+}
+
 }  // namespace platform

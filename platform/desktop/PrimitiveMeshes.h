@@ -13,6 +13,8 @@ inline constexpr int kPrimitiveShapeCount = static_cast<int>(PrimitiveType::Mode
 class PrimitiveMeshes {
 public:
     static MeshData     Build(PrimitiveType shape);
+    // Half the size of the box around a shape, in its own space.
+    static Vector3      HalfExtents(PrimitiveType shape);
 
 private:
     static MeshData     Cube();

@@ -2,6 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/desktop/DrawList.h"
+#include "platform/desktop/GlTexture.h"
 #include "platform/desktop/PrimitiveMeshes.h"
 #include "platform/desktop/ShaderProgram.h"
 #include "platform/desktop/TextRasterizer.h"
@@ -99,19 +100,6 @@ struct LabelTexture {
     float               aspect = 1.0f;          // width over height
 };
 
-GLuint MakeTexture(int width, int height, const std::uint8_t* rgba) {
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return texture;
-}
-
 // A soft round spot for particles.
 GLuint MakeDotTexture() {
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kDotSize * kDotSize * 4), 255);
@@ -124,7 +112,7 @@ GLuint MakeDotTexture() {
                 static_cast<std::uint8_t>(std::min(falloff * 2.0f, 1.0f) * 255.0f);
         }
     }
-    return MakeTexture(kDotSize, kDotSize, pixels.data());
+    return GlTexture::Create(kDotSize, kDotSize, pixels.data());
 }
 
 void PointInstanceAttributes(std::size_t byteOffset) {
@@ -191,6 +179,8 @@ struct SceneRenderer::Impl {
     std::vector<BillboardVertex> frameBillboards;   // reused every frame
 
                         ~Impl();
+    // Opaque then see-through meshes with depth.
+    void                DrawLit(const DrawList& list);
     void                DrawMeshes(const DrawList& list, bool transparentPass);
     void                DrawUnlit(const DrawList& list);
     const LabelTexture& Label(std::string_view name);
@@ -204,10 +194,10 @@ SceneRenderer::Impl::~Impl() {
     }
     glDeleteVertexArrays(1, &billboardArray);
     glDeleteBuffers(1, &billboardBuffer);
-    glDeleteTextures(1, &whiteTexture);
-    glDeleteTextures(1, &dotTexture);
+    GlTexture::Destroy(whiteTexture);
+    GlTexture::Destroy(dotTexture);
     for (const auto& [name, label] : labels) {
-        glDeleteTextures(1, &label.texture);
+        GlTexture::Destroy(label.texture);
     }
 }
 
@@ -249,7 +239,7 @@ std::unique_ptr<SceneRenderer> SceneRenderer::Create(std::unique_ptr<TextRasteri
     glBindVertexArray(0);
 
     const std::uint8_t white[4] = {255, 255, 255, 255};
-    impl->whiteTexture = MakeTexture(1, 1, white);
+    impl->whiteTexture = GlTexture::Create(1, 1, white);
     impl->dotTexture = MakeDotTexture();
     impl->text = std::move(text);
     return std::unique_ptr<SceneRenderer>(new SceneRenderer(std::move(impl)));
@@ -266,32 +256,52 @@ void SceneRenderer::Draw(const DrawList& list, int width, int height) {
     const Color& clear = list.ClearColor();
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    impl->DrawLit(list);
+    glDisable(GL_CULL_FACE);
+    impl->DrawUnlit(list);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+}
+
+void SceneRenderer::DrawModels(const DrawList& list, const Rect& viewport, const Rect& clip) {
+    // Its own depth, cleared inside the clip only, so the models sit over what is drawn already.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(static_cast<GLint>(std::lround(clip.x)), static_cast<GLint>(std::lround(clip.y)),
+              static_cast<GLsizei>(std::lround(clip.width)), static_cast<GLsizei>(std::lround(clip.height)));
+    glViewport(static_cast<GLint>(std::lround(viewport.x)), static_cast<GLint>(std::lround(viewport.y)),
+               static_cast<GLsizei>(std::lround(viewport.width)), static_cast<GLsizei>(std::lround(viewport.height)));
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    impl->DrawLit(list);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+}
+
+void SceneRenderer::Impl::DrawLit(const DrawList& list) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CCW);
 
-    impl->lit->Use();
-    glUniformMatrix4fv(impl->litViewProjection, 1, GL_FALSE, list.ViewProjection().m.data());
+    lit->Use();
+    glUniformMatrix4fv(litViewProjection, 1, GL_FALSE, list.ViewProjection().m.data());
     const Vector3& light = list.LightDirection();
-    glUniform3f(impl->litLightDirection, light.x, light.y, light.z);
+    glUniform3f(litLightDirection, light.x, light.y, light.z);
     const Color& lightColor = list.LightColor();
-    glUniform3f(impl->litLightColor, lightColor.r, lightColor.g, lightColor.b);
-    glUniform3f(impl->litAmbient, kAmbient.r, kAmbient.g, kAmbient.b);
+    glUniform3f(litLightColor, lightColor.r, lightColor.g, lightColor.b);
+    glUniform3f(litAmbient, kAmbient.r, kAmbient.g, kAmbient.b);
 
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    impl->DrawMeshes(list, false);
+    DrawMeshes(list, false);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    impl->DrawMeshes(list, true);
-
-    glDisable(GL_CULL_FACE);
-    impl->DrawUnlit(list);
-    glDepthMask(GL_TRUE);
-    glBindVertexArray(0);
+    DrawMeshes(list, true);
 }
 
 void SceneRenderer::Impl::DrawMeshes(const DrawList& list, bool transparentPass) {
@@ -323,7 +333,7 @@ const LabelTexture& SceneRenderer::Impl::Label(std::string_view name) {
     if (text) {
         const Image image = text->Render(name);
         if (!image.Empty()) {
-            label.texture = MakeTexture(image.Width(), image.Height(), image.Pixels().data());
+            label.texture = GlTexture::Create(image.Width(), image.Height(), image.Pixels().data());
             label.aspect = static_cast<float>(image.Width()) / static_cast<float>(image.Height());
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/desktop/Image.h"
+#include "platform/ui/Rect.h"
 
 #include <memory>
 
@@ -20,6 +21,9 @@ public:
                         ~SceneRenderer();
 
     void                Draw(const DrawList& list, int width, int height);
+    // Draws only the list's meshes into a viewport (pixels from the bottom-left), over what is
+    // there, cut to the clip: the UI's model mounts.
+    void                DrawModels(const DrawList& list, const Rect& viewport, const Rect& clip);
     // Clears to the colour and draws nothing, for a frame with no camera.
     void                DrawEmpty(int width, int height);
     // The picture drawn so far this frame (before the buffers are swapped).

@@ -34,7 +34,15 @@ Vector2 DesktopStickSource::PlayerScreenPoint() const {
     return Vector2(static_cast<float>(Screen::Width()) * 0.5f, static_cast<float>(Screen::Height()) * 0.5f);
 }
 
+void DesktopStickSource::CapturePointer() {
+    pointerCaptured = true;
+    fireHeld = false;
+}
+
 void DesktopStickSource::Update(const InputState& state) {
+    if (pointerCaptured && !state.mouseButtons.test(0)) {
+        pointerCaptured = false;
+    }
     const Vector2 keys(Axis(state, Key::A, Key::LeftArrow, Key::D, Key::RightArrow),
                        Axis(state, Key::S, Key::DownArrow, Key::W, Key::UpArrow));
     const Vector2 leftStick = state.gamepad.connected ? ApplyDeadZone(state.gamepad.leftStick) : Vector2::Zero();
@@ -63,7 +71,7 @@ void DesktopStickSource::Update(const InputState& state) {
     if (state.mouseInWindow && offset.SqrMagnitude() > kMouseDeadRadius * kMouseDeadRadius) {
         aim = offset.Normalized();
     }
-    fireHeld = state.mouseButtons.test(0) || triggerFire;
+    fireHeld = (state.mouseButtons.test(0) && !pointerCaptured) || triggerFire;
 }
 
 }  // namespace platform

@@ -20,6 +20,9 @@ public:
     // The player whose screen position the mouse aims from; the screen centre without one.
     void                SetPlayer(Ref<Transform> player) { this->player = player; }
     void                Update(const InputState& state);
+    // The left button's press landed on the UI: it does not fire until it is let go.
+    void                CapturePointer();
+    bool                PointerCaptured() const { return pointerCaptured; }
 
     Vector2             Move() const { return move; }
     Vector2             Aim() const { return aim; }
@@ -40,6 +43,7 @@ private:
     Vector2             lastMousePosition;
     bool                fireHeld = false;
     bool                mouseOwnsAim = true;
+    bool                pointerCaptured = false;
 };
 
 }  // namespace platform

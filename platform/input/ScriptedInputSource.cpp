@@ -60,6 +60,10 @@ void ScriptedInputSource::SetMousePosition(const Vector2& position) {
     pending.mouseInWindow = true;
 }
 
+void ScriptedInputSource::LeaveWindow() {
+    pending.mouseInWindow = false;
+}
+
 void ScriptedInputSource::PressMouse(int button) {
     if (ValidMouseButton(button)) {
         pending.mouseInWindow = true;

@@ -22,6 +22,8 @@ public:
     void                TapKey(Key key);
     // Mouse; positions in pixels from the bottom-left corner.
     void                SetMousePosition(const Vector2& position);
+    // The mouse leaves the window (until it is moved or pressed again).
+    void                LeaveWindow();
     void                PressMouse(int button = 0);
     void                ReleaseMouse(int button = 0);
     void                ClickMouse(int button = 0);

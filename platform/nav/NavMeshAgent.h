@@ -2,18 +2,11 @@
 
 #include "platform/core/Component.h"
 #include "platform/math/Vector3.h"
+#include "platform/nav/ObstacleAvoidanceType.h"
 
 namespace platform {
 
 class NavigationWorld;
-
-enum class ObstacleAvoidanceType {
-    NoObstacleAvoidance,
-    LowQualityObstacleAvoidance,
-    MedQualityObstacleAvoidance,
-    GoodQualityObstacleAvoidance,
-    HighQualityObstacleAvoidance,
-};
 
 // Moves its object over the navigation mesh towards a destination, avoiding walls and other
 // agents. The NavigationWorld system steps it; the settings below are read at every step.
@@ -30,6 +23,8 @@ public:
     float               radius = 0.5f;
     float               height = 2.0f;
     float               baseOffset = 0.0f;         // the transform sits this far above the mesh
+    // In a crowd larger than NavigationWorldSettings::largeCrowdAgents, qualities above the
+    // world's largeCrowdAvoidance are lowered to it.
     ObstacleAvoidanceType obstacleAvoidanceType = ObstacleAvoidanceType::HighQualityObstacleAvoidance;
     bool                isStopped = false;         // brakes to a halt, keeping the path
     bool                updatePosition = true;     // write the simulated position to the transform; while

@@ -78,11 +78,16 @@ struct NavigationWorld::Impl {
     explicit Impl(Settings worldSettings) : settings(worldSettings) {
         settings.maxAgents = std::max(settings.maxAgents, 1);
         settings.maxAgentRadius = std::max(settings.maxAgentRadius, 0.1f);
+        settings.largeCrowdAgents = std::max(settings.largeCrowdAgents, 0);
     }
 
     NavMeshData::Impl&  Mesh() const { return data->Internals(); }
+    // The mesh point nearest target; a crowd chasing one target asks for the same point once per
+    // agent, so the last answer is kept.
+    dtPolyRef           LocateTarget(const Vector3& target, Vector3& nearest);
     void                CreateCrowd();
     dtCrowdAgentParams  ParamsFor(const NavMeshAgent& agent) const;
+    ObstacleAvoidanceType AvoidanceFor(const NavMeshAgent& agent) const;
     float               SpeedCap(const NavMeshAgent& agent, const dtCrowdAgent& crowdAgent) const;
     float               DistanceThroughCorners(const dtCrowdAgent& crowdAgent) const;
     bool                Place(NavMeshAgent& agent, const Vector3& feet);
@@ -96,8 +101,16 @@ struct NavigationWorld::Impl {
     std::unique_ptr<dtCrowd, CrowdDeleter> crowd;
     std::vector<NavMeshAgent*> agents;             // enabled agents, placed or not
     std::vector<NavMeshAgent*> bySlot;             // crowd slot -> agent
+    int                 crowdSize = 0;             // agents in the crowd at the start of the step
     GeometryCollector   collector;
     dtQueryFilter       filter = FilterForAreaMask(NavArea::kAllAreas);
+    struct LocatedTarget {
+        bool            valid = false;             // cleared whenever the mesh changes
+        Vector3         target;
+        Vector3         nearest;
+        dtPolyRef       ref = 0;
+    };
+    LocatedTarget       lastTarget;
     mutable std::vector<float> cornerVerts = std::vector<float>(kMaxCorners * 3);
     mutable std::vector<unsigned char> cornerFlags = std::vector<unsigned char>(kMaxCorners);
     mutable std::vector<dtPolyRef> cornerPolys = std::vector<dtPolyRef>(kMaxCorners);
@@ -130,12 +143,31 @@ dtCrowdAgentParams NavigationWorld::Impl::ParamsFor(const NavMeshAgent& agent) c
     params.collisionQueryRange = params.radius * kCollisionRangeRadii;
     params.pathOptimizationRange = params.radius * kPathOptimizationRadii;
     params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
-    if (agent.obstacleAvoidanceType != ObstacleAvoidanceType::NoObstacleAvoidance) {
+    const ObstacleAvoidanceType avoidance = AvoidanceFor(agent);
+    if (avoidance != ObstacleAvoidanceType::NoObstacleAvoidance) {
         params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
-        params.obstacleAvoidanceType = static_cast<unsigned char>(static_cast<int>(agent.obstacleAvoidanceType) - 1);
+        params.obstacleAvoidanceType = static_cast<unsigned char>(static_cast<int>(avoidance) - 1);
     }
     params.queryFilterType = 0;
     return params;
+}
+
+dtPolyRef NavigationWorld::Impl::LocateTarget(const Vector3& target, Vector3& nearest) {
+    // Exact comparison: a query is a pure function of the point on an unchanging mesh.
+    if (!lastTarget.valid || !(lastTarget.target == target)) {
+        lastTarget.ref = Mesh().Locate(target, NavMeshData::kSnapDistance, filter, lastTarget.nearest);
+        lastTarget.valid = true;
+        lastTarget.target = target;
+    }
+    nearest = lastTarget.nearest;
+    return lastTarget.ref;
+}
+
+ObstacleAvoidanceType NavigationWorld::Impl::AvoidanceFor(const NavMeshAgent& agent) const {
+    if (crowdSize > settings.largeCrowdAgents && agent.obstacleAvoidanceType > settings.largeCrowdAvoidance) {
+        return settings.largeCrowdAvoidance;
+    }
+    return agent.obstacleAvoidanceType;
 }
 
 float NavigationWorld::Impl::DistanceThroughCorners(const dtCrowdAgent& crowdAgent) const {
@@ -276,6 +308,7 @@ void NavigationWorld::SetNavMeshData(std::shared_ptr<const NavMeshData> data) {
         impl->Unplace(*agent);
     }
     impl->crowd.reset();
+    impl->lastTarget.valid = false;
     impl->data = std::move(data);
     if (!impl->data) {
         return;
@@ -356,6 +389,8 @@ void NavigationWorld::FixedStep(float fixedDeltaTime) {
             impl->FollowExternalMove(*agent);
         }
     }
+    impl->crowdSize = static_cast<int>(std::count_if(impl->bySlot.begin(), impl->bySlot.end(),
+                                                     [](const NavMeshAgent* agent) { return agent != nullptr; }));
     for (std::size_t slot = 0; slot < impl->bySlot.size(); ++slot) {
         if (NavMeshAgent* agent = impl->bySlot[slot]) {
             const int index = static_cast<int>(slot);
@@ -404,7 +439,7 @@ bool NavigationWorld::SetAgentDestination(NavMeshAgent& agent, const Vector3& ta
         return false;
     }
     Vector3 nearest;
-    const dtPolyRef ref = impl->Mesh().Locate(target, NavMeshData::kSnapDistance, impl->filter, nearest);
+    const dtPolyRef ref = impl->LocateTarget(target, nearest);
     if (ref == 0) {
         return false;
     }

@@ -4,6 +4,7 @@
 #include "platform/math/Vector3.h"
 #include "platform/nav/NavBuildSettings.h"
 #include "platform/nav/NavGeometry.h"
+#include "platform/nav/ObstacleAvoidanceType.h"
 
 #include <functional>
 #include <memory>
@@ -18,6 +19,11 @@ class Scene;
 struct NavigationWorldSettings {
     int                 maxAgents = 256;
     float               maxAgentRadius = 2.0f;     // sizes the crowd's neighbour grid
+    // While more agents than largeCrowdAgents are on the mesh, agents asking for better avoidance
+    // than largeCrowdAvoidance use it: sampling is most of a big crowd's step, and in a press of
+    // bodies the finer patterns steer little better. Agents asking for less keep their own.
+    int                 largeCrowdAgents = 64;
+    ObstacleAvoidanceType largeCrowdAvoidance = ObstacleAvoidanceType::MedQualityObstacleAvoidance;
     bool                buildOnSceneLoad = true;   // with a geometry collector set
     NavBuildSettings    buildSettings;             // for meshes built on scene load
 };

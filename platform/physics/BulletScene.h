@@ -103,10 +103,25 @@ public:
     void                FillHit(int colliderSlot, const Vector3& point, const Vector3& normal, float distance,
                                 RaycastHit& hit) const;
 
-    // Calls visit(colliderSlot, shape, worldTransform) for each collider an object holds.
-    template <typename Visit>
-    void                ForEachVolume(const btCollisionObject& object, Visit&& visit) const;
-    btBroadphaseInterface& Broadphase() const { return *broadphase; }
+    // Whether the first collider slot was registered before the second.
+    bool                OlderCollider(int slotA, int slotB) const { return colliders[slotA].serial < colliders[slotB].serial; }
+    // Calls visit(colliderSlot, shape, worldTransform) for each collider an object holds that
+    // wanted(colliderSlot) lets through; the transform is worked out only for those.
+    template <typename Wanted, typename Visit>
+    void                ForEachVolume(const btCollisionObject& object, Wanted&& wanted, Visit&& visit) const;
+    const btDbvtBroadphase& Broadphase() const { return *broadphase; }
+
+    // A ray's hit on one collider, before it becomes a RaycastHit.
+    struct RawHit {
+        int             slot = -1;
+        float           fraction = 1.0f;
+        btVector3       normal;
+    };
+    // A node of a broadphase tree waiting to be walked, with where the ray enters its box.
+    struct RayStep {
+        const btDbvtNode* node = nullptr;
+        btScalar        entry = 0.0f;
+    };
 
     int                 ColliderCount() const { return colliderCount; }
     int                 BodyCount() const { return bodyCount; }
@@ -231,22 +246,30 @@ private:
         btTransform     from;                          // where the trigger was before this move
     };
     std::vector<TriggerSweep> triggerSweeps;
+    // Scratch of the queries, kept so a warm query allocates nothing of ours.
+    mutable std::vector<RayStep> rayStack;
+    mutable std::vector<RawHit> rayHits;
+    mutable std::vector<int> overlapSlots;
 };
 
-template <typename Visit>
-void BulletScene::ForEachVolume(const btCollisionObject& object, Visit&& visit) const {
+template <typename Wanted, typename Visit>
+void BulletScene::ForEachVolume(const btCollisionObject& object, Wanted&& wanted, Visit&& visit) const {
     const PairInfo& info = *static_cast<const PairInfo*>(object.getUserPointer());
     if (!info.collides) {
         return;
     }
     if (info.collider >= 0) {
-        visit(info.collider, *object.getCollisionShape(), object.getWorldTransform());
+        if (wanted(info.collider)) {
+            visit(info.collider, *object.getCollisionShape(), object.getWorldTransform());
+        }
         return;
     }
     const BodySlot& body = bodies[info.body];
     for (int child = 0; child < body.compound->getNumChildShapes(); ++child) {
-        visit(body.children[child], *body.compound->getChildShape(child),
-              object.getWorldTransform() * body.compound->getChildTransform(child));
+        if (wanted(body.children[child])) {
+            visit(body.children[child], *body.compound->getChildShape(child),
+                  object.getWorldTransform() * body.compound->getChildTransform(child));
+        }
     }
 }
 

@@ -10,9 +10,14 @@
 
 #include <algorithm>
 #include <cmath>
+#if defined(__SSE2__)
+#include <xmmintrin.h>
+#endif
 
 namespace platform {
 namespace {
+
+static_assert(sizeof(btScalar) == sizeof(float), "the ray walk's box test is written for single precision");
 
 // Rays longer than this are cut here: an "infinite" ray still needs an end point.
 constexpr float kLongestRay = 100000.0f;
@@ -25,11 +30,7 @@ int ChildOf(const btCollisionWorld::LocalShapeInfo* info) {
     return info != nullptr ? info->m_triangleIndex : -1;
 }
 
-struct RawHit {
-    int                 slot = -1;
-    float               fraction = 1.0f;
-    btVector3           normal;
-};
+using RawHit = BulletScene::RawHit;
 
 // Shared pre-filter of every query: objects of one collider are decided whole; a body's
 // colliders are decided one by one as they are struck.
@@ -44,10 +45,11 @@ public:
                             }
                             return info.collider < 0 || scene.QueryAccepts(info.collider, mask, includeTriggers);
                         }
-    int                 Accept(const btCollisionObject* object, int child, int knownSlot = -1) const {
-                            const int slot = knownSlot >= 0 ? knownSlot : scene.ResolveCollider(object, child);
-                            return slot >= 0 && scene.QueryAccepts(slot, mask, includeTriggers) ? slot : -1;
+    int                 Accept(const btCollisionObject* object, int child) const {
+                            const int slot = scene.ResolveCollider(object, child);
+                            return slot >= 0 && AcceptsSlot(slot) ? slot : -1;
                         }
+    bool                AcceptsSlot(int slot) const { return scene.QueryAccepts(slot, mask, includeTriggers); }
 
 private:
     const BulletScene&  scene;
@@ -167,7 +169,8 @@ bool EnterCapsule(const LocalRay& ray, int axis, btScalar halfLength, btScalar r
 // The ray against one volume: analytic for the primitives, Bullet's tester for meshes.
 bool RayEntersVolume(const btCollisionShape& shape, const btTransform& placed, const btVector3& from,
                      const btVector3& to, btScalar& fraction, btVector3& normal) {
-    const LocalRay local{placed.invXform(from), placed.invXform(to) - placed.invXform(from)};
+    // v * basis is the basis' transpose applied to v: into the volume's own space.
+    const LocalRay local{(from - placed.getOrigin()) * placed.getBasis(), (to - from) * placed.getBasis()};
     btVector3 localNormal;
     bool struck = false;
     switch (shape.getShapeType()) {
@@ -207,49 +210,160 @@ bool RayEntersVolume(const btCollisionShape& shape, const btTransform& placed, c
     return struck;
 }
 
-// Walks the broadphase along the ray; with all == nullptr it keeps the nearest hit and
-// shortens the walk as it finds closer ones.
-class RayWalk final : public btBroadphaseRayCallback {
+// The ray as the tree walk tests it against boxes, with the reciprocal of its direction. An
+// axis the ray runs parallel to gets a huge finite reciprocal instead of an infinite one, so the
+// test needs no branch: a box beside the ray then starts beyond any limit, one around it spans
+// everything, and no 0 x infinity makes a NaN. Most of a query's time goes here, hence SSE.
+struct TreeRay {
+    TreeRay(const btVector3& origin, const btVector3& direction) {
+        btScalar inverse[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+        for (int axis = 0; axis < 3; ++axis) {
+            const btScalar step = direction[axis];
+            inverse[axis] = std::fabs(step) < 1e-12f ? std::copysign(btScalar(1e12f), step) : 1.0f / step;
+        }
+#if defined(__SSE2__)
+        from = _mm_set_ps(0.0f, origin.z(), origin.y(), origin.x());
+        reciprocal = _mm_loadu_ps(inverse);
+#else
+        for (int axis = 0; axis < 3; ++axis) {
+            from[axis] = origin[axis];
+            reciprocal[axis] = inverse[axis];
+        }
+#endif
+    }
+
+    // Where the ray enters the box, clamped to 0 from inside; false when it misses it before limit.
+    bool                Enters(const btDbvtAabbMm& box, btScalar limit, btScalar& entry) const {
+#if defined(__SSE2__)
+                            const __m128 low = _mm_mul_ps(_mm_sub_ps(_mm_loadu_ps(&box.Mins()[0]), from), reciprocal);
+                            const __m128 high = _mm_mul_ps(_mm_sub_ps(_mm_loadu_ps(&box.Maxs()[0]), from), reciprocal);
+                            const __m128 enters = _mm_min_ps(low, high);
+                            const __m128 leaves = _mm_max_ps(low, high);
+                            // Lanes x, y and z; w holds nothing.
+                            const __m128 y = _mm_shuffle_ps(enters, enters, _MM_SHUFFLE(1, 1, 1, 1));
+                            const __m128 last = _mm_max_ss(_mm_max_ss(enters, y),
+                                                           _mm_max_ss(_mm_movehl_ps(enters, enters), _mm_setzero_ps()));
+                            const __m128 leavesY = _mm_shuffle_ps(leaves, leaves, _MM_SHUFFLE(1, 1, 1, 1));
+                            const __m128 first = _mm_min_ss(_mm_min_ss(leaves, leavesY),
+                                                            _mm_min_ss(_mm_movehl_ps(leaves, leaves), _mm_set_ss(limit)));
+                            entry = _mm_cvtss_f32(last);
+                            return entry <= _mm_cvtss_f32(first);
+#else
+                            btScalar near = 0.0f;
+                            btScalar far = limit;
+                            for (int axis = 0; axis < 3; ++axis) {
+                                const btScalar low = (box.Mins()[axis] - from[axis]) * reciprocal[axis];
+                                const btScalar high = (box.Maxs()[axis] - from[axis]) * reciprocal[axis];
+                                near = std::max(near, std::min(low, high));
+                                far = std::min(far, std::max(low, high));
+                            }
+                            entry = near;
+                            return near <= far;
+#endif
+                        }
+
+private:
+#if defined(__SSE2__)
+    __m128              from;
+    __m128              reciprocal;
+#else
+    btScalar            from[3];
+    btScalar            reciprocal[3];
+#endif
+};
+
+// Walks both broadphase trees along the ray, the nearer child of each node first. A node whose
+// box the ray enters beyond limit is skipped; visit may lower limit as it finds hits, so a ray
+// that strikes something near stops looking far away.
+template <typename Visit>
+void WalkRay(const btDbvtBroadphase& broadphase, const TreeRay& ray, btScalar& limit,
+             std::vector<BulletScene::RayStep>& stack, Visit&& visit) {
+    for (const btDbvt& tree : broadphase.m_sets) {
+        btScalar entry = 0.0f;
+        if (tree.m_root == nullptr || !ray.Enters(tree.m_root->volume, limit, entry)) {
+            continue;
+        }
+        // Goes down the nearer child at once and leaves the farther one for later.
+        stack.clear();
+        const btDbvtNode* node = tree.m_root;
+        while (node != nullptr) {
+            const btDbvtNode* next = nullptr;
+            if (node->isleaf()) {
+                visit(*static_cast<const btBroadphaseProxy*>(node->data));
+            } else {
+                btScalar entries[2];
+                const bool struck[2] = {ray.Enters(node->childs[0]->volume, limit, entries[0]),
+                                        ray.Enters(node->childs[1]->volume, limit, entries[1])};
+                if (struck[0] && struck[1]) {
+                    const int nearer = entries[1] < entries[0] ? 1 : 0;
+                    stack.push_back({node->childs[1 - nearer], entries[1 - nearer]});
+                    next = node->childs[nearer];
+                } else if (struck[0] || struck[1]) {
+                    next = node->childs[struck[0] ? 0 : 1];
+                }
+            }
+            while (next == nullptr && !stack.empty()) {
+                const BulletScene::RayStep waiting = stack.back();
+                stack.pop_back();
+                if (waiting.entry <= limit) {
+                    next = waiting.node;
+                }
+            }
+            node = next;
+        }
+    }
+}
+
+// Tests the volumes along a ray that the query accepts: with all == nullptr it keeps the nearest
+// hit (ties to the older collider) and shortens the walk to it.
+class RayWalk {
 public:
     RayWalk(const BulletScene& scene, const QueryFilter& filter, const btVector3& from, const btVector3& to,
-            std::vector<RawHit>* all)
-        : scene(scene), filter(filter), from(from), to(to), length((to - from).length()), all(all) {
-        const btVector3 direction = (to - from) / length;
-        for (int axis = 0; axis < 3; ++axis) {
-            m_rayDirectionInverse[axis] = direction[axis] == 0.0f ? BT_LARGE_FLOAT : 1.0f / direction[axis];
-            m_signs[axis] = m_rayDirectionInverse[axis] < 0.0f;
-        }
-        m_lambda_max = length;
-    }
-    bool process(const btBroadphaseProxy* proxy) override {
-        if (!filter.Wants(proxy)) {
-            return true;
-        }
-        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        scene.ForEachVolume(*object, [this, object](int slot, const btCollisionShape& shape, const btTransform& placed) {
-            btScalar fraction = 1.0f;
-            btVector3 normal;
-            if (!RayEntersVolume(shape, placed, from, to, fraction, normal) || filter.Accept(object, -1, slot) < 0) {
-                return;
-            }
-            if (all != nullptr) {
-                all->push_back(RawHit{slot, static_cast<float>(fraction), normal});
-            } else if (fraction < best.fraction) {
-                best = RawHit{slot, static_cast<float>(fraction), normal};
-                m_lambda_max = fraction * length;
-            }
-        });
-        return true;
-    }
+            btScalar length, std::vector<RawHit>* all)
+        : scene(scene), filter(filter), from(from), to(to), length(length), limit(length), all(all) {}
+
+    void                Run(std::vector<BulletScene::RayStep>& stack) {
+                            const TreeRay ray(from, (to - from) / length);
+                            WalkRay(scene.Broadphase(), ray, limit, stack,
+                                    [this](const btBroadphaseProxy& proxy) { Visit(proxy); });
+                        }
 
     RawHit              best;
 
 private:
+    void                Visit(const btBroadphaseProxy& proxy) {
+                            if (!filter.Wants(&proxy)) {
+                                return;
+                            }
+                            const auto& object = *static_cast<const btCollisionObject*>(proxy.m_clientObject);
+                            scene.ForEachVolume(
+                                object, [this](int slot) { return filter.AcceptsSlot(slot); },
+                                [this](int slot, const btCollisionShape& shape, const btTransform& placed) {
+                                    Test(slot, shape, placed);
+                                });
+                        }
+    void                Test(int slot, const btCollisionShape& shape, const btTransform& placed) {
+                            btScalar fraction = 1.0f;
+                            btVector3 normal;
+                            if (!RayEntersVolume(shape, placed, from, to, fraction, normal)) {
+                                return;
+                            }
+                            const RawHit hit{slot, static_cast<float>(fraction), normal};
+                            if (all != nullptr) {
+                                all->push_back(hit);
+                            } else if (best.slot < 0 || hit.fraction < best.fraction ||
+                                       (hit.fraction == best.fraction && scene.OlderCollider(slot, best.slot))) {
+                                best = hit;
+                                limit = fraction * length;
+                            }
+                        }
+
     const BulletScene&  scene;
     const QueryFilter&  filter;
     btVector3           from;
     btVector3           to;
     btScalar            length;
+    btScalar            limit;
     std::vector<RawHit>* all;
 };
 
@@ -310,7 +424,9 @@ private:
 bool RayEnds(const Vector3& origin, const Vector3& direction, float maxDistance, btVector3& from, btVector3& to,
              float& length) {
     const Vector3 unit = direction.Normalized();
-    if (unit.SqrMagnitude() == 0.0f || !(maxDistance > 0.0f)) {
+    // A NaN or infinite ray would pass every box test of the walk.
+    const auto finite = [](const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); };
+    if (!finite(origin) || !finite(unit) || unit.SqrMagnitude() == 0.0f || !(maxDistance > 0.0f)) {
         return false;
     }
     length = std::min(maxDistance, kLongestRay);
@@ -351,8 +467,8 @@ bool BulletScene::Raycast(const Vector3& origin, const Vector3& direction, float
         return false;
     }
     const QueryFilter filter(*this, mask, includeTriggers);
-    RayWalk walk(*this, filter, from, to, nullptr);
-    broadphase->rayTest(from, to, walk);
+    RayWalk walk(*this, filter, from, to, length, nullptr);
+    walk.Run(rayStack);
     if (walk.best.slot < 0) {
         return false;
     }
@@ -370,10 +486,11 @@ void BulletScene::RaycastAll(const Vector3& origin, const Vector3& direction, fl
     if (!RayEnds(origin, direction, maxDistance, from, to, length)) {
         return;
     }
-    std::vector<RawHit> raw;
+    std::vector<RawHit>& raw = rayHits;
+    raw.clear();
     const QueryFilter filter(*this, mask, includeTriggers);
-    RayWalk walk(*this, filter, from, to, &raw);
-    broadphase->rayTest(from, to, walk);
+    RayWalk walk(*this, filter, from, to, length, &raw);
+    walk.Run(rayStack);
     // One hit per collider (a mesh can be struck on several triangles), nearest first; ties
     // in registration order.
     std::sort(raw.begin(), raw.end(), [](const RawHit& a, const RawHit& b) {
@@ -422,7 +539,8 @@ void BulletScene::OverlapSphere(const Vector3& center, float radius, LayerMask m
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBullet(center)));
-    std::vector<int> slots;
+    std::vector<int>& slots = overlapSlots;
+    slots.clear();
     const QueryFilter filter(*this, mask, includeTriggers);
     OverlapCollector collector(filter, probe, slots);
     world->contactTest(&probe, collector);

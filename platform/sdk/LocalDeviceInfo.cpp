@@ -58,4 +58,12 @@ std::string LocalDeviceInfo::GetNetworkCountryIso() const {
     return country;
 }
 
+int LocalDeviceInfo::GetSdkLevel() const {
+    return settings.GetInt(kSdkLevelSetting, 0);
+}
+
+std::string LocalDeviceInfo::GetAndroidId() const {
+    return std::string(Trim(settings.GetString(kAndroidIdSetting, "")));
+}
+
 }  // namespace platform

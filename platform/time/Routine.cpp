@@ -4,6 +4,7 @@
 #include "platform/time/Time.h"
 
 #include <exception>
+#include <memory>
 
 namespace platform {
 namespace {
@@ -57,16 +58,18 @@ std::suspend_always Routine::promise_type::await_transform(EndOfFrame) {
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(WaitUntil request) {
+std::suspend_always Routine::promise_type::await_transform(const WaitUntil& request) {
     MarkSuspended(RoutineWait::Until);
-    predicate = std::move(request.predicate);
+    const std::unique_ptr<std::function<bool()>> taken(request.Take());
+    predicate = std::move(*taken);
     predicateWanted = true;
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(WaitWhile request) {
+std::suspend_always Routine::promise_type::await_transform(const WaitWhile& request) {
     MarkSuspended(RoutineWait::Until);
-    predicate = std::move(request.predicate);
+    const std::unique_ptr<std::function<bool()>> taken(request.Take());
+    predicate = std::move(*taken);
     predicateWanted = false;
     return {};
 }

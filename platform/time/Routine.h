@@ -3,6 +3,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace platform {
@@ -12,8 +13,23 @@ struct WaitForSeconds { float seconds; };           // scaled game time: frozen 
 struct WaitForSecondsRealtime { float seconds; };   // real time
 struct NextFrame {};                                 // resumes after the next frame's Update
 struct EndOfFrame {};                                // resumes after this frame is drawn
-struct WaitUntil { std::function<bool()> predicate; };
-struct WaitWhile { std::function<bool()> predicate; };
+// GCC 12 destroys the temporaries of a co_await operand twice, which is harmless only for trivially
+// destructible ones. So the wait keeps its predicate on the heap and is itself trivial, and a
+// predicate that captures only pointers and numbers may be written inline. One that captures
+// something with a destructor (a string, a Ref) must be a named wait: `const WaitUntil w(...);
+// co_await w;`. await_transform takes the predicate over; a wait that is never awaited leaks it.
+class PredicateWait {
+public:
+    template <typename Predicate>
+    explicit            PredicateWait(Predicate&& test) : predicate(new std::function<bool()>(std::forward<Predicate>(test))) {}
+    std::function<bool()>* Take() const { return predicate; }
+
+private:
+    std::function<bool()>* predicate;
+};
+struct WaitUntil : PredicateWait { using PredicateWait::PredicateWait; };
+struct WaitWhile : PredicateWait { using PredicateWait::PredicateWait; };
+static_assert(std::is_trivially_destructible_v<WaitUntil> && std::is_trivially_destructible_v<WaitWhile>);
 
 enum class RoutineWait { None, NextFrame, EndOfFrame, GameTime, RealTime, Until, Child };
 enum class RoutinePhase { Update, EndOfFrame };
@@ -47,8 +63,8 @@ public:
         std::suspend_always await_transform(WaitForSecondsRealtime wait);
         std::suspend_always await_transform(NextFrame wait);
         std::suspend_always await_transform(EndOfFrame wait);
-        std::suspend_always await_transform(WaitUntil wait);
-        std::suspend_always await_transform(WaitWhile wait);
+        std::suspend_always await_transform(const WaitUntil& wait);
+        std::suspend_always await_transform(const WaitWhile& wait);
 
         struct ChildAwaiter {
             bool        ready;

@@ -86,8 +86,14 @@ std::vector<std::string> Label::Wrap(const std::string& plain, int size, float m
             const std::string_view character = std::string_view(line).substr(pos, length);
             const float advance = MeasureLine(character, size);
             if (!current.empty() && currentWidth + advance > maxWidth + 0.01f) {
-                // Break at the last space when the line has one, else before this character.
-                if (lastSpace != std::string::npos && lastSpace > 0) {
+                // Break at the space that does not fit, else at the last space when the line
+                // has one, else before this character.
+                if (character == " ") {
+                    wrapped.push_back(std::move(current));
+                    current.clear();
+                    currentWidth = 0.0f;
+                    pos += length;
+                } else if (lastSpace != std::string::npos && lastSpace > 0) {
                     wrapped.push_back(current.substr(0, lastSpace));
                     current.erase(0, lastSpace + 1);
                     currentWidth = widthAfterSpace;
@@ -175,6 +181,20 @@ void Label::ProcessText() {
 
 std::vector<std::string> Label::PrintedLines() const {
     return SplitLines(processedText);
+}
+
+std::vector<std::vector<TextMarkup::Run>> Label::PrintedRuns() const {
+    if (supportEncoding) {
+        return TextMarkup::ColorLines(text, processedText, color);
+    }
+    std::vector<std::vector<TextMarkup::Run>> lines;
+    for (std::string& line : PrintedLines()) {
+        lines.emplace_back();
+        if (!line.empty()) {
+            lines.back().push_back(TextMarkup::Run{std::move(line), color});
+        }
+    }
+    return lines;
 }
 
 void Label::ReadFields(const FieldReader& fields) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/math/Vector2.h"
+#include "platform/ui/TextMarkup.h"
 #include "platform/ui/Widget.h"
 
 #include <functional>
@@ -31,8 +32,11 @@ public:
     void                SetOverflow(Overflow value);
     // The printed text: markup removed, wrapped and clamped to the widget as the overflow mode says.
     const std::string&  ProcessedText() const { return processedText; }
-    // The printed lines; a front end colours them with TextMarkup::Parse of Text().
+    // The printed lines; a front end colours them with PrintedRuns.
     std::vector<std::string> PrintedLines() const;
+    // The printed lines cut into runs of one colour: the widget's colour where the markup says
+    // nothing (and everywhere when markup is printed as text).
+    std::vector<std::vector<TextMarkup::Run>> PrintedRuns() const;
     int                 FinalFontSize() const { return finalFontSize; }
     Vector2             PrintedSize() const { return printedSize; }
     // Lays the text out again after the font size, width or height changed.

@@ -26,6 +26,7 @@
 #include "platform/ui/UIAnchor.h"
 #include "platform/ui/UICamera.h"
 #include "platform/ui/UIInput.h"
+#include "platform/ui/UIModelMount.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/Widget.h"
 
@@ -52,6 +53,7 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<ProgressBar>("ProgressBar");
     ComponentRegistry::Register<Slider>("Slider");
     ComponentRegistry::Register<UIInput>("UIInput");
+    ComponentRegistry::Register<UIModelMount>("UIModelMount");
     ComponentRegistry::Register<UIAnchor>("UIAnchor");
     ComponentRegistry::Register<TweenPosition>("TweenPosition");
     ComponentRegistry::Register<TweenScale>("TweenScale");

@@ -98,4 +98,46 @@ std::vector<TextMarkup::Run> TextMarkup::Parse(std::string_view text, const Colo
     return runs;
 }
 
+std::vector<std::vector<TextMarkup::Run>> TextMarkup::ColorLines(std::string_view text, std::string_view printed,
+                                                                  const Color& baseColor) {
+    // The plain characters with their colours, then each printed one takes the colour of the
+    // plain character it came from. Wrapping drops the space at a break or breaks before a
+    // character; cutting drops the tail; both keep the order.
+    const std::vector<Run> runs = Parse(text, baseColor);
+    std::vector<std::vector<Run>> lines(1);
+    std::size_t run = 0;
+    std::size_t at = 0;
+    const auto plainChar = [&]() -> const char* {
+        while (run < runs.size() && at >= runs[run].text.size()) {
+            ++run;
+            at = 0;
+        }
+        return run < runs.size() ? &runs[run].text[at] : nullptr;
+    };
+    for (const char c : printed) {
+        if (c == '\n') {
+            if (const char* next = plainChar(); next != nullptr && (*next == '\n' || *next == ' ')) {
+                ++at;
+            }
+            lines.emplace_back();
+            continue;
+        }
+        const char* next = plainChar();
+        while (next != nullptr && *next != c) {
+            ++at;
+            next = plainChar();
+        }
+        const Color color = next != nullptr ? runs[run].color : baseColor;
+        if (next != nullptr) {
+            ++at;
+        }
+        std::vector<Run>& line = lines.back();
+        if (line.empty() || !(line.back().color == color)) {
+            line.push_back(Run{std::string(), color});
+        }
+        line.back().text.push_back(c);
+    }
+    return lines;
+}
+
 }  // namespace platform

@@ -22,6 +22,9 @@ public:
     static std::string  Strip(std::string_view text);
     // The text cut into runs of one colour each, starting from the label's own colour.
     static std::vector<Run> Parse(std::string_view text, const Color& baseColor);
+    // The printed text of a label (markup removed, then wrapped or cut) cut into lines of runs
+    // coloured as the markup says. Printed characters are matched in order against the text.
+    static std::vector<std::vector<Run>> ColorLines(std::string_view text, std::string_view printed, const Color& baseColor);
     // The markup tag at pos, if there is one: its length, and the colour for a colour tag.
     // isPop is set for "[-]".
     static std::size_t  TagAt(std::string_view text, std::size_t pos, Color& color, bool& isPop);

@@ -175,3 +175,42 @@ TEST(RoutineSelfStop, RoutineThatDeactivatesItsObjectEndsCleanly) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+class ManyCaptures : public Component {
+public:
+    int a = 0;
+    int b = 0;
+    int c = 0;
+    bool done = false;
+    Routine Run() {
+        int* first = &a;
+        int* second = &b;
+        int* third = &c;
+        // Three pointers are past std::function's small buffer: the predicate lives on the heap.
+        co_await WaitUntil{[first, second, third] { return *first + *second + *third >= 3; }};
+        const std::string label(64, 'x');
+        const WaitUntil named([this, label] { return label.size() == 64 && a > 5; });
+        co_await named;
+        done = true;
+    }
+};
+
+TEST(RoutineWaits, PredicatesThatCaptureMuchAreOwnedOnce) {
+    Engine engine;
+    GameObject& object = engine.ActiveScene().CreateObject("W");
+    ManyCaptures& waiter = object.AddComponent<ManyCaptures>();
+    waiter.StartCoroutine(waiter.Run());
+    engine.RunFrames(2);
+    waiter.a = waiter.b = waiter.c = 1;
+    engine.RunFrames(2);
+    EXPECT_FALSE(waiter.done);
+    waiter.a = 6;
+    engine.RunFrames(2);
+    EXPECT_TRUE(waiter.done);
+}
+
+}  // namespace
+}  // namespace platform

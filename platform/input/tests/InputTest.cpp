@@ -260,6 +260,28 @@ TEST_F(InputTest, MouseAimsFromThePlayerOnScreenAndTheButtonFires) {
     EXPECT_TRUE(Vector2::Approximately(Input::Sticks().Aim(), {-1, 0}, 1e-4f)) << "on the player the aim holds";
 }
 
+TEST_F(InputTest, APressTheUiTookDoesNotFireUntilTheButtonIsLetGo) {
+    script->SetMousePosition({100, 100});
+    script->PressMouse(0);
+    engine.RunFrame();
+    ASSERT_TRUE(Input::Sticks().FireHeld());
+    InputSystem::Current()->Sticks().CapturePointer();
+    EXPECT_FALSE(Input::Sticks().FireHeld()) << "at once, in the frame of the press";
+    engine.RunFrame();
+    EXPECT_FALSE(Input::Sticks().FireHeld()) << "while held";
+    script->ConnectGamepad();
+    script->SetTriggers(0.0f, 1.0f);
+    engine.RunFrame();
+    EXPECT_TRUE(Input::Sticks().FireHeld()) << "the pad's trigger is not the mouse";
+    script->SetTriggers(0.0f, 0.0f);
+    script->ReleaseMouse(0);
+    engine.RunFrame();
+    EXPECT_FALSE(Input::Sticks().PointerCaptured());
+    script->PressMouse(0);
+    engine.RunFrame();
+    EXPECT_TRUE(Input::Sticks().FireHeld()) << "the next press fires again";
+}
+
 TEST_F(InputTest, RightStickTakesTheAimAndFiresUntilTheMouseMoves) {
     script->SetMousePosition({1000, 360});
     engine.RunFrame();

@@ -85,6 +85,25 @@ TEST_F(NavigationWorldStageTest, NewMeshReplacesAgentsAndKeepsTheirDestinations)
     EXPECT_LT(Vector3::Distance(agent.GetTransform().Position(), kNorth), 0.15f);
 }
 
+TEST_F(NavigationWorldStageTest, DestinationIsSnappedOntoTheCurrentMesh) {
+    // A target inside the wall snaps to the wall's side; on a mesh without the wall it is kept.
+    const Vector3 inWall{0.0f, 0.0f, 0.0f};
+    NavMeshAgent& chaser = MakeAgent(kSouth);
+    NavMeshAgent& other = MakeAgent(kNorth);
+    ASSERT_TRUE(chaser.SetDestination(inWall));
+    ASSERT_TRUE(other.SetDestination(inWall));
+    EXPECT_GT(Vector3::Distance(chaser.Destination(), inWall), 0.5f);
+    EXPECT_EQ(other.Destination(), chaser.Destination());   // one target, one point for both
+    chaser.ResetPath();
+    other.ResetPath();
+
+    NavGeometry open;
+    open.AddBox({0.0f, -0.5f, 0.0f}, {20.0f, 1.0f, 20.0f});
+    world.SetNavMeshData(NavMeshBuilder::BuildNavMeshData(open));
+    ASSERT_TRUE(chaser.SetDestination(inWall));
+    EXPECT_LT(Vector3::Distance(chaser.Destination(), inWall), 0.1f);
+}
+
 TEST_F(NavigationWorldStageTest, DestroyedAgentsLeaveTheCrowd) {
     NavMeshAgent& first = MakeAgent(kSouth);
     MakeAgent(kNorth);
@@ -134,6 +153,60 @@ TEST(NavigationWorldCapacityTest, DefaultCrowdHoldsAtLeast256Agents) {
         object.AddComponent<NavMeshAgent>();
     }
     EXPECT_EQ(world.AgentsOnNavMesh(), 256);
+}
+
+// Where four agents end up after two pairs meet head-on south of the wall, every agent asking
+// for the given avoidance quality in a world that caps crowds above largeCrowdAgents.
+std::vector<Vector3> CrossingPositions(ObstacleAvoidanceType quality, int largeCrowdAgents) {
+    Engine engine{EngineSettings{.frameRate = 50.0f, .fixedDeltaTime = 0.02f, .seed = 1u}};
+    NavigationWorldSettings settings;
+    settings.largeCrowdAgents = largeCrowdAgents;
+    NavigationWorld& world = engine.AddSystem(std::make_unique<NavigationWorld>(settings));
+    world.SetNavMeshData(navtest::StageMesh());
+    const std::array<std::array<Vector3, 2>, 4> routes = {{
+        {Vector3{-8.0f, 0.0f, -5.0f}, Vector3{8.0f, 0.0f, -5.0f}},
+        {Vector3{-8.0f, 0.0f, -6.2f}, Vector3{8.0f, 0.0f, -6.2f}},
+        {Vector3{8.0f, 0.0f, -5.3f}, Vector3{-8.0f, 0.0f, -5.3f}},
+        {Vector3{8.0f, 0.0f, -6.0f}, Vector3{-8.0f, 0.0f, -6.0f}},
+    }};
+    std::vector<NavMeshAgent*> agents;
+    for (const auto& [from, to] : routes) {
+        GameObject& object = engine.ActiveScene().CreateObject("Agent");
+        object.GetTransform().SetPosition(from);
+        NavMeshAgent& agent = object.AddComponent<NavMeshAgent>();
+        agent.obstacleAvoidanceType = quality;
+        agent.SetDestination(to);
+        agents.push_back(&agent);
+    }
+    engine.RunFor(2.5);
+    std::vector<Vector3> positions;
+    for (const NavMeshAgent* agent : agents) {
+        positions.push_back(agent->GetTransform().Position());
+    }
+    return positions;
+}
+
+TEST(NavigationWorldCrowdTest, LargeCrowdsCapTheAvoidanceQualityAgentsAskFor) {
+    using Quality = ObstacleAvoidanceType;
+    const std::vector<Vector3> high = CrossingPositions(Quality::HighQualityObstacleAvoidance, 64);
+    const std::vector<Vector3> medium = CrossingPositions(Quality::MedQualityObstacleAvoidance, 64);
+    const std::vector<Vector3> low = CrossingPositions(Quality::LowQualityObstacleAvoidance, 64);
+    ASSERT_NE(high, medium);   // the qualities really steer differently here
+    ASSERT_NE(low, medium);
+    struct Case {
+        const char* why;
+        Quality quality;
+        int largeCrowdAgents;
+        const std::vector<Vector3>& expected;
+    };
+    const Case cases[] = {
+        {"four agents are a crowd over three: high is capped to medium", Quality::HighQualityObstacleAvoidance, 3, medium},
+        {"four agents are not a crowd over four: high stays high", Quality::HighQualityObstacleAvoidance, 4, high},
+        {"an agent asking for less than the cap keeps its own", Quality::LowQualityObstacleAvoidance, 0, low},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CrossingPositions(c.quality, c.largeCrowdAgents), c.expected) << c.why;
+    }
 }
 
 struct SurfaceTest : ::testing::Test {

@@ -1,6 +1,9 @@
 #include "PhysicsFixture.h"
 
+#include "platform/base/Random.h"
+
 #include <algorithm>
+#include <limits>
 
 namespace platform {
 namespace {
@@ -132,6 +135,55 @@ TEST_F(QueryTest, HitOnABodyNamesTheBodyTransform) {
     EXPECT_NEAR(hit.distance, 2.5f, 1e-3f);
 }
 
+TEST_F(QueryTest, RaycastTieGoesToTheOlderCollider) {
+    // Two identical volumes in one place: the one registered first is the hit, every time.
+    BoxCollider& first = Box("First", Vector3(0.0f, 0.0f, 10.0f), Vector3::One());
+    Box("Second", Vector3(0.0f, 0.0f, 10.0f), Vector3::One());
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3::Zero(), Vector3::Forward(), 100.0f, Physics::kAllLayers, hit));
+    EXPECT_EQ(hit.collider, &first);
+    const std::vector<RaycastHit> hits = Physics::RaycastAll(Vector3::Zero(), Vector3::Forward(), 100.0f);
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].collider, &first);
+}
+
+// A crowd of bodies on two layers among static boxes, in scattered order of creation: the
+// nearest hit a ray reports must be the first of everything along it, whatever the mask.
+TEST_F(QueryTest, RaycastReportsTheNearestOfACrowdForEveryMask) {
+    Random::InitState(11u);
+    for (int index = 0; index < 150; ++index) {
+        const Vector3 at(Random::Range(-20.0f, 20.0f), 0.0f, Random::Range(-20.0f, 20.0f));
+        GameObject& object = Object("Body", at, index % 3 == 0 ? Layer("Player") : Layer("Enemy"));
+        object.AddComponent<CapsuleCollider>().SetCenter(Vector3(0.0f, 1.0f, 0.0f));
+        if (index % 5 == 0) {
+            object.AddComponent<SphereCollider>().SetCenter(Vector3(0.0f, 2.2f, 0.0f));   // a head: two volumes
+        }
+        Body(*object.GetComponent<CapsuleCollider>(), true);
+    }
+    for (int index = 0; index < 30; ++index) {
+        Box("Block", Vector3(Random::Range(-25.0f, 25.0f), 1.0f, Random::Range(-25.0f, 25.0f)), Vector3(2.0f, 2.0f, 2.0f));
+    }
+    engine.RunFrame();
+    const LayerMask masks[] = {Physics::kAllLayers, LayerMask::GetMask("Enemy"), LayerMask::GetMask("Player", "Default"),
+                               LayerMask::GetMask("Default")};
+    int struck = 0;
+    for (int ray = 0; ray < 400; ++ray) {
+        const Vector3 origin(Random::Range(-22.0f, 22.0f), Random::Range(0.2f, 2.5f), Random::Range(-22.0f, 22.0f));
+        const Vector3 direction(Random::Range(-1.0f, 1.0f), Random::Range(-0.1f, 0.1f), Random::Range(-1.0f, 1.0f));
+        const LayerMask mask = masks[ray % 4];
+        RaycastHit hit;
+        const bool found = Physics::Raycast(origin, direction, 40.0f, mask, hit);
+        const std::vector<RaycastHit> all = Physics::RaycastAll(origin, direction, 40.0f, mask);
+        ASSERT_EQ(found, !all.empty()) << "ray " << ray;
+        if (found) {
+            ++struck;
+            EXPECT_EQ(hit.collider, all.front().collider) << "ray " << ray;
+            EXPECT_FLOAT_EQ(hit.distance, all.front().distance) << "ray " << ray;
+        }
+    }
+    EXPECT_GT(struck, 100);   // the rays really went through the crowd
+}
+
 TEST_F(QueryTest, LinecastStopsAtItsEnd) {
     RaycastHit hit;
     EXPECT_FALSE(Physics::Linecast(Vector3::Zero(), Vector3(1.5f, 0.0f, 0.0f), hit));
@@ -186,6 +238,13 @@ TEST_F(QueryTest, BadQueryArgumentsFindNothing) {
     RaycastHit hit;
     EXPECT_FALSE(Physics::Raycast(Vector3::Zero(), Vector3::Zero(), 100.0f, Physics::kAllLayers, hit));
     EXPECT_FALSE(Physics::Raycast(Vector3::Zero(), Vector3::Right(), -1.0f, Physics::kAllLayers, hit));
+    Sphere("Ball", Vector3(0.0f, 0.0f, 3.0f), 0.5f);   // sphere tests are the ones a NaN slips through
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    EXPECT_FALSE(Physics::Raycast(Vector3(nan, 0.0f, 0.0f), Vector3::Right(), 100.0f, Physics::kAllLayers, hit));
+    EXPECT_FALSE(Physics::Raycast(Vector3(-infinity, 0.0f, 0.0f), Vector3::Right(), 100.0f, Physics::kAllLayers, hit));
+    EXPECT_FALSE(Physics::Raycast(Vector3::Zero(), Vector3(1.0f, nan, 0.0f), 100.0f, Physics::kAllLayers, hit));
+    EXPECT_TRUE(Physics::RaycastAll(Vector3(nan, nan, nan), Vector3::Right(), 100.0f).empty());
     EXPECT_TRUE(Physics::OverlapSphere(Vector3::Zero(), -1.0f).empty());
 }
 

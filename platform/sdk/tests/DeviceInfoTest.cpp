@@ -60,6 +60,17 @@ TEST(LocalDeviceInfo, NetworkCountryIsTheSettingInLowerCase) {
     EXPECT_EQ(LocalDeviceInfo(settings).GetNetworkCountryIso(), "kr");
 }
 
+TEST(LocalDeviceInfo, SdkLevelAndDeviceIdAreSettingsAndThereIsNoKeyboard) {
+    Settings settings;
+    EXPECT_EQ(LocalDeviceInfo(settings).GetSdkLevel(), 0);
+    EXPECT_EQ(LocalDeviceInfo(settings).GetAndroidId(), "");
+    settings.Set("device.sdkLevel", "33");
+    settings.Set("device.androidId", " 9774d56d682e549c ");
+    EXPECT_EQ(LocalDeviceInfo(settings).GetSdkLevel(), 33);
+    EXPECT_EQ(LocalDeviceInfo(settings).GetAndroidId(), "9774d56d682e549c");
+    EXPECT_EQ(LocalDeviceInfo(settings).GetKeyboardHeight(), 0);
+}
+
 TEST(LocalDeviceInfo, DefaultReadsTheSettingsFileOfTheDataFolder) {
     const ScopedDataFolder folder;
     ASSERT_TRUE(Files::WriteAllText(folder.Path() / Settings::kFileName, "device.networkCountry = fr\n"));

@@ -6,6 +6,7 @@
 #include "platform/ui/RegisterUiComponents.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/UIModelMount.h"
 #include "platform/ui/UiTestDriver.h"
 #include "platform/ui/tests/UiFixture.h"
 
@@ -95,6 +96,28 @@ TEST_F(UiTemplateTest, BadFieldsAreLoggedAndKeepTheirDefaults) {
     EXPECT_EQ(broken->GetComponent<Sprite>()->type, Sprite::Type::Simple);
     EXPECT_TRUE(log.Contains("Sideways"));
     EXPECT_TRUE(log.Contains("Round"));
+}
+
+TEST_F(UiTemplateTest, ModelMountShowsItsTargetOrElseItself) {
+    std::ofstream(folder / "UI" / "Tile.json") << R"({
+        "name": "Tile",
+        "children": [
+          {"name": "Mount", "components": [{"type": "UIModelMount", "target": {"ref": "Mount/Model"}, "width": 120,
+                                            "height": 90, "viewAngles": [0, 180, 0], "fieldOfView": 400}],
+           "children": [{"name": "Model"}]},
+          {"name": "Bare", "components": [{"type": "UIModelMount", "margin": -1}]}
+        ]})";
+    GameObject* tile = Instantiate(*Resources::LoadPrefab("UI/Tile"), &root->GetTransform());
+    ASSERT_NE(tile, nullptr);
+    const UIModelMount* mount = tile->GetTransform().Find("Mount")->GetGameObject().GetComponent<UIModelMount>();
+    ASSERT_NE(mount, nullptr);
+    EXPECT_EQ(&mount->Target(), tile->GetTransform().Find("Mount/Model"));
+    EXPECT_EQ(mount->width, 120);
+    EXPECT_EQ(mount->viewAngles, Vector3(0, 180, 0));
+    EXPECT_FLOAT_EQ(mount->fieldOfView, 170.0f) << "kept to a usable lens";
+    const UIModelMount* bare = tile->GetTransform().Find("Bare")->GetGameObject().GetComponent<UIModelMount>();
+    EXPECT_EQ(&bare->Target(), &bare->GetTransform());
+    EXPECT_FLOAT_EQ(bare->margin, 0.0f);
 }
 
 }  // namespace

@@ -179,6 +179,61 @@ TEST(TextMarkupTest, ParseGivesRunsWithTheirColoursAndPopsBackToTheOuterOne) {
     EXPECT_EQ(runs[5].color, Color::White());   // a pop past the base keeps the base
 }
 
+TEST(TextMarkupTest, PrintedLinesKeepTheColoursOfTheCharactersTheyCameFrom) {
+    struct Case {
+        const char*     text;
+        const char*     printed;
+        std::vector<std::vector<std::pair<std::string, Color>>> lines;
+        const char*     why;
+    };
+    const Color w = Color::White();
+    const Color r = Color::Red();
+    const Case cases[] = {
+        {"ab[ff0000]cd[-]e", "abcde", {{{"ab", w}, {"cd", r}, {"e", w}}}, "one line, three runs"},
+        {"[ff0000]one two[-] three", "one\ntwo three", {{{"one", r}}, {{"two", r}, {" three", w}}},
+         "a break at a space drops the space"},
+        {"ab[ff0000]cdef", "abc\ndef", {{{"ab", w}, {"c", r}}, {{"def", r}}}, "a break inside a word drops nothing"},
+        {"a\n[ff0000]b", "a\nb", {{{"a", w}}, {{"b", r}}}, "an explicit line break"},
+        {"[ff0000]\u65e5\u672c[-]x", "\u65e5\u672cx", {{{"\u65e5\u672c", r}, {"x", w}}}, "multi-byte characters"},
+        {"ab[ff0000]cdef", "ab", {{{"ab", w}}}, "a cut tail"},
+        {"", "", {{}}, "nothing printed: one empty line"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const std::vector<std::vector<TextMarkup::Run>> lines = TextMarkup::ColorLines(c.text, c.printed, w);
+        ASSERT_EQ(lines.size(), c.lines.size());
+        for (std::size_t line = 0; line < lines.size(); ++line) {
+            ASSERT_EQ(lines[line].size(), c.lines[line].size()) << "line " << line;
+            for (std::size_t run = 0; run < lines[line].size(); ++run) {
+                EXPECT_EQ(lines[line][run].text, c.lines[line][run].first);
+                EXPECT_EQ(lines[line][run].color, c.lines[line][run].second);
+            }
+        }
+    }
+}
+
+TEST_F(WidgetKit, LabelRunsFollowItsWrappingAndItsOwnColour) {
+    Label& label = engine.ActiveScene().CreateObject("Label", &root->GetTransform()).AddComponent<Label>();
+    label.fontSize = 20;   // 10 units per Latin character
+    label.color = Color::Blue();
+    label.SetDimensions(60, 100);
+    label.SetOverflow(Label::Overflow::ResizeHeight);
+    label.SetText("HP [ff0000]100[-] of 120");
+    const auto lines = label.PrintedRuns();
+    ASSERT_EQ(lines.size(), 2u) << label.ProcessedText();
+    ASSERT_EQ(lines[0].size(), 2u) << "the break falls on the space that does not fit";
+    EXPECT_EQ(lines[0][0].color, Color::Blue());
+    EXPECT_EQ(lines[0][1].text, "100");
+    EXPECT_EQ(lines[0][1].color, Color::Red());
+    ASSERT_EQ(lines[1].size(), 1u);
+    EXPECT_EQ(lines[1][0].text, "of 120");
+    label.supportEncoding = false;
+    label.SetDimensions(200, 100);
+    label.SetText("[ff0000]x");
+    ASSERT_EQ(label.PrintedRuns().size(), 1u);
+    EXPECT_EQ(label.PrintedRuns()[0][0].text, "[ff0000]x") << "markup printed as text keeps the label's colour";
+}
+
 TEST_F(WidgetKit, LabelProcessesTextByItsOverflowMode) {
     GameObject& object = engine.ActiveScene().CreateObject("Label", &root->GetTransform());
     Label& label = object.AddComponent<Label>();

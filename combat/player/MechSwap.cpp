@@ -1,0 +1,134 @@
+#include "combat/player/MechSwap.h"
+
+#include "combat/input/JoystickController.h"
+#include "combat/player/AlternativeCharacter.h"
+#include "combat/player/FollowingEffect.h"
+#include "combat/player/PlayerCharacter.h"
+#include "combat/weapon/EnemyFeed.h"
+#include "foundation/profile/GameDataMgr.h"
+#include "foundation/resource/ResourceMgr.h"
+#include "foundation/util/CustomMathf.h"
+#include "platform/audio/UISoundPlayer.h"
+#include "platform/base/Log.h"
+
+namespace game {
+
+bool MechSwap::ChangeMinigun(PlayerCharacter& body, bool isEffect) {
+    if (current != State::Player) {
+        platform::Log::Warningf("MechSwap: a swap into the mech is refused while {}",
+                                current == State::InMech ? "in the mech" : "a swap runs");
+        return false;
+    }
+    player = &body;
+    if (!isEffect) {
+        SwapIn();
+        return current == State::InMech;
+    }
+    current = State::SwappingIn;
+    StartCoroutine(SwapInProcess());
+    return true;
+}
+
+bool MechSwap::ChangeReturn(bool isEffect) {
+    if (current != State::InMech) {
+        platform::Log::Warningf("MechSwap: a return from the mech is refused while {}",
+                                current == State::Player ? "outside it" : "a swap runs");
+        return false;
+    }
+    if (!isEffect) {
+        SwapOut();
+        return true;
+    }
+    current = State::SwappingOut;
+    StartCoroutine(SwapOutProcess());
+    return true;
+}
+
+void MechSwap::HandTo(Character& body) {
+    if (JoystickController* hub = JoystickController::Instance()) {
+        hub->SetPlayer(dynamic_cast<PlayerCharacter*>(&body));
+    }
+    if (bodyChanged) {
+        bodyChanged(body);
+    }
+}
+
+void MechSwap::SwapIn() {
+    PlayerCharacter* body = player.Get();
+    if (body == nullptr) {
+        current = State::Player;
+        return;
+    }
+    platform::Transform& placement = body->GetTransform();
+    AlternativeCharacter* spawned = CustomMathf::Spawn<AlternativeCharacter>(
+        ResourceMgr::GetIngameSkill(kMechTemplate), placement.Position(), placement.Rotation());
+    if (spawned == nullptr) {
+        platform::Log::Errorf("MechSwap: template \"{}\" has no AlternativeCharacter", kMechTemplate);
+        current = State::Player;
+        return;
+    }
+    mech = spawned;
+    spawned->SetTargetPlayerCharacter(*body);
+    HandTo(*spawned);
+    placement.SetPosition(kParking);
+    current = State::InMech;
+}
+
+void MechSwap::SwapOut() {
+    PlayerCharacter* body = player.Get();
+    AlternativeCharacter* armour = mech.Get();
+    if (body != nullptr && armour != nullptr) {
+        const platform::Transform& from = armour->GetTransform();
+        body->GetTransform().SetPositionAndRotation(from.Position(), from.Rotation());
+    }
+    if (body != nullptr) {
+        HandTo(*body);
+    }
+    if (armour != nullptr) {
+        platform::Object::Destroy(&armour->GetGameObject());
+    }
+    mech.Reset();
+    current = State::Player;
+}
+
+platform::Routine MechSwap::SwapInProcess() {
+    PlayerCharacter* body = player.Get();
+    const bool wasInvincible = body->isInvincible;
+    body->isInvincible = true;
+    platform::GameObject* effect = FollowingEffect::SpawnOnGround(kChangeEffect, body->GetTransform());
+    const platform::Ref<platform::GameObject> effectRef(effect);
+    co_await platform::WaitForSeconds{kSwapInWait};
+    SwapIn();
+    if (PlayerCharacter* still = player.Get()) {
+        still->isInvincible = wasInvincible;
+    }
+    if (AlternativeCharacter* armour = mech.Get()) {
+        FollowingEffect::Retarget(effectRef.Get(), armour->GetTransform());
+        EnemyFeed::SetEnemyExplosion(kSwapInPush, armour->GetTransform().Position(), kPushRadius);
+    }
+}
+
+platform::Routine MechSwap::SwapOutProcess() {
+    GameDataMgr::ingameData.playerInfo.isRevivalMiniGunState = false;
+    PlayerCharacter* body = player.Get();
+    bool wasInvincible = false;
+    if (body != nullptr) {
+        wasInvincible = body->isInvincible;
+        body->isInvincible = true;
+    }
+    platform::GameObject* effect = nullptr;
+    if (AlternativeCharacter* armour = mech.Get()) {
+        effect = FollowingEffect::SpawnOnGround(kCrashEffect, armour->GetTransform());
+    }
+    const platform::Ref<platform::GameObject> effectRef(effect);
+    co_await platform::WaitForSeconds{kSwapOutWait};
+    SwapOut();
+    if (PlayerCharacter* still = player.Get()) {
+        still->isInvincible = wasInvincible;
+        FollowingEffect::Retarget(effectRef.Get(), still->GetTransform());
+        platform::UISoundPlayer::Play(ResourceMgr::GetSound(kBurstSound));
+        EnemyFeed::SetEnemyExplosion(kSwapOutPush, still->GetTransform().Position(), kPushRadius);
+    }
+}
+
+}  // namespace game
