@@ -1,5 +1,6 @@
 #include "lobby/ItemShop.h"
 
+#include "combat/run/PlayerMgr.h"
 #include "foundation/profile/GameDataMgr.h"
 #include "foundation/resource/ResourceMgr.h"
 #include "foundation/table/TableMgr.h"
@@ -8,7 +9,6 @@
 #include "foundation/ui/UIHelper.h"
 #include "lobby/CashShopOffer.h"
 #include "lobby/LobbyMain.h"
-#include "lobby/LobbyPreview.h"
 #include "lobby/RunItemIcon.h"
 #include "lobby/SelectionItem.h"
 #include "lobby/SelectionSkill.h"
@@ -185,11 +185,11 @@ platform::Routine ItemShop::StartRoutine() {
     if (ShopTopGroup* top = shopTopGroup.Get()) {
         top->HideAll();
     }
-    if (LobbyPreview* preview = LobbyPreview::instance.Get()) {
+    if (PlayerMgr* preview = PlayerMgr::_instance.Get()) {
         const PlayerData& profile = GameDataMgr::playerData;
-        preview->CreateCharcter(profile.equipCharacterSkin);
+        preview->CreateCharcter(profile.equipCharacterSkin, true);
         preview->SetWeapon(profile.equipWeaponID);
-        preview->CreatePet(profile.equipPet);
+        preview->CreatePet(profile.equipPet, true);
     }
     co_await platform::EndOfFrame{};
 
@@ -759,7 +759,7 @@ void ItemShop::ClickItem_Skill(ShopItem& tile) {
 
 void ItemShop::Equip(ShopItem& tile, int tab, const ShopBuyInfo& row) {
     PlayerData& profile = GameDataMgr::playerData;
-    LobbyPreview* preview = LobbyPreview::instance.Get();
+    PlayerMgr* preview = PlayerMgr::_instance.Get();
     if (tab == kWeaponTab) {
         if (preview != nullptr) {
             preview->SetWeapon(tile.value);
@@ -767,14 +767,14 @@ void ItemShop::Equip(ShopItem& tile, int tab, const ShopBuyInfo& row) {
         profile.equipWeaponID = tile.value;
     } else if (tab == kCharacterTab) {
         if (preview != nullptr) {
-            preview->CreateCharcter(tile.value);
+            preview->CreateCharcter(tile.value, true);
             preview->SetWeapon(profile.equipWeaponID);
         }
         profile.equipCharacterSkin = tile.value;
         profile.equipCharacterID = row.Id == kDefaultSkinRow ? std::string(PlayerData::kDefaultCharacterID) : row.Id;
     } else {
         if (preview != nullptr) {
-            preview->CreatePet(tile.value);
+            preview->CreatePet(tile.value, true);
         }
         profile.equipPet = tile.value;
     }

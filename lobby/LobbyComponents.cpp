@@ -4,7 +4,6 @@
 #include "lobby/ItemShop.h"
 #include "lobby/LobbyEventButton.h"
 #include "lobby/LobbyMain.h"
-#include "lobby/LobbyPreview.h"
 #include "lobby/SelectionItem.h"
 #include "lobby/SelectionPet.h"
 #include "lobby/SelectionSkill.h"
@@ -25,7 +24,6 @@ void RegisterLobbyComponents() {
     ComponentRegistry::Register<SelectionItem>("SelectionItem");
     ComponentRegistry::Register<SelectionSkill>("SelectionSkill");
     ComponentRegistry::Register<SelectionPet>("SelectionPet");
-    ComponentRegistry::Register<LobbyPreview>("LobbyPreview");
     ComponentRegistry::Register<GameQuit>("GameQuit");
     ComponentRegistry::Register<UIInventorySlot>("UIInventorySlot");
 }

@@ -1,6 +1,5 @@
 #include "lobby/tests/LobbyFixture.h"
 
-#include "lobby/LobbyPreview.h"
 #include "lobby/RunItemIcon.h"
 #include "lobby/SelectionItem.h"
 #include "lobby/SelectionSkill.h"
@@ -206,7 +205,7 @@ TEST_F(ItemShopTest, AWeaponBoughtWithGoldIsOwnedEquippedSavedAndTakenIntoTheNex
     EXPECT_TRUE(std::ranges::count(Profile().possessWeapon, "sn7") == 1);
     EXPECT_EQ(Profile().equipWeaponID, "sn7");
     EXPECT_EQ(Shop().equipItems[ItemShop::kWeaponTab].Get(), &Tile(ItemShop::kWeaponTab, "sn7"));
-    EXPECT_EQ(LobbyPreview::instance->WeaponId(), "sn7");
+    EXPECT_TRUE(PreviewHolds("sn7"));
     SettleCounters();
     EXPECT_EQ(Lobby().lbgGold->text(), "2000");
     const PlayerData onDisk = ProfileOnDisk();
@@ -218,7 +217,7 @@ TEST_F(ItemShopTest, AWeaponBoughtWithGoldIsOwnedEquippedSavedAndTakenIntoTheNex
     EXPECT_EQ(Profile().gold, 2000);
     EXPECT_EQ(Profile().equipWeaponID, "sn7");
     EXPECT_FALSE(Shop().TileOf(ItemShop::kWeaponTab, "sn7")->isLock);
-    EXPECT_EQ(LobbyPreview::instance->WeaponId(), "sn7");
+    EXPECT_TRUE(PreviewHolds("sn7"));
 
     ASSERT_TRUE(UiTestDriver::PressButton(kStartButton));
     ASSERT_TRUE(engine->RunUntil([this] { return ActiveBuildIndex() == 5; }, 5.0));
@@ -235,8 +234,8 @@ TEST_F(ItemShopTest, ASkinPurchaseEquipsItAndTheDefaultSkinIsTheSpuCharacter) {
     EXPECT_EQ(Profile().equipCharacterSkin, "Soldier_01");
     EXPECT_EQ(Profile().equipCharacterID, "shop2002");
     EXPECT_EQ(Tile(ItemShop::kCharacterTab, "Soldier_01").GetGameObject().Name(), "2002");
-    EXPECT_EQ(LobbyPreview::instance->SkinId(), "Soldier_01");
-    EXPECT_EQ(LobbyPreview::instance->WeaponId(), Profile().equipWeaponID) << "the new body holds the weapon again";
+    EXPECT_TRUE(PreviewWears("Soldier_01"));
+    EXPECT_TRUE(PreviewHolds(Profile().equipWeaponID)) << "the new body holds the weapon again";
     EXPECT_EQ(ProfileOnDisk().equipCharacterID, "shop2002");
     EXPECT_EQ(gacha.heard, std::vector<std::string>{"ShowResult Soldier_01"}) << "the gacha shows the new skin";
     EXPECT_EQ(Lobby().popupMono.Peek(), &gacha);

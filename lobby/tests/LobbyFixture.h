@@ -1,6 +1,10 @@
 #pragma once
 
 #include "combat/CombatComponents.h"
+#include "combat/player/PlayerCharacter.h"
+#include "combat/player/PlayerParts.h"
+#include "combat/weapon/Weapon.h"
+#include "combat/run/PlayerMgr.h"
 #include "foundation/common/Common.h"
 #include "foundation/prefs/Prefs.h"
 #include "foundation/profile/GameDataMgr.h"
@@ -87,6 +91,8 @@ struct LobbyFixture : ::testing::Test {
         engine.reset();
         GameDataMgr::ResetAll();
         LobbyHooks::Reset();
+        // Not left to the exit handlers: its destructor asks the asset cache, gone by then, to unload.
+        ResourceMgr::DestroyInstance();
     }
 
     // A fresh process: only what reached the store's file is left.
@@ -181,6 +187,19 @@ struct LobbyFixture : ::testing::Test {
         panel.SetActive(false);
         field = platform::Ref<platform::GameObject>(panel);
         return standIn;
+    }
+
+    // The lobby's preview: the skin the player manager's body wears and the weapon in its hand.
+    static bool PreviewWears(std::string_view skinId) {
+        const PlayerCharacter* body = PlayerMgr::_instance ? PlayerMgr::_instance->playerCharacter.Get() : nullptr;
+        return body != nullptr && body->GetTransform().Find(skinId) != nullptr;
+    }
+    static bool PreviewHolds(std::string_view weaponId) {
+        const PlayerCharacter* body = PlayerMgr::_instance ? PlayerMgr::_instance->playerCharacter.Get() : nullptr;
+        const PlayerParts* parts = body != nullptr ? body->playerParts.Get() : nullptr;
+        const WeaponInfo* info = TableMgr::GetWeaponInfo(weaponId);
+        return parts != nullptr && parts->WeaponRight && info != nullptr &&
+               parts->WeaponRight->GetGameObject().Name() == info->modelName;
     }
 
     static PlayerData& Profile() { return GameDataMgr::playerData; }

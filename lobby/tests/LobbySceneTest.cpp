@@ -1,6 +1,5 @@
 #include "lobby/tests/LobbyFixture.h"
 
-#include "lobby/LobbyPreview.h"
 
 namespace game::testing {
 namespace {
@@ -17,9 +16,8 @@ TEST_F(LobbySceneTest, BothLobbiesBuildFromTheirScenesWithoutErrors) {
         EXPECT_EQ(Lobby().lbgGold->text(), std::to_string(PlayerData::kDefaultGold));
         EXPECT_EQ(Lobby().lbgCystal->text(), std::to_string(PlayerData::kDefaultCrystal));
         EXPECT_EQ(Lobby().snowParticle->ActiveSelf(), scene == 3) << "snow only in the Christmas lobby";
-        ASSERT_TRUE(LobbyPreview::instance);
-        EXPECT_EQ(LobbyPreview::instance->SkinId(), PlayerData::kDefaultCharacterSkin);
-        EXPECT_NE(LobbyPreview::instance->Weapon(), nullptr);
+        EXPECT_TRUE(PreviewWears(PlayerData::kDefaultCharacterSkin));
+        EXPECT_TRUE(PreviewHolds(PlayerData::kDefaultWeaponID));
         EXPECT_FALSE(UIFadeInOut::isTouchLock);
         Restart();
     }
