@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/desktop/DesktopFrontEnd.h"
 #include "platform/registry/EngineServices.h"
+#include "platform/sdk/LocalProcess.h"
 #include "app/GameComponents.h"
 #include "platform/time/Clock.h"
 
@@ -30,6 +31,8 @@ std::optional<int> RunDesktop(const DesktopRunOptions& options) {
     platform::EngineServices::AddStandardSystems(engine);
     RegisterGameComponents();
     RegisterGameScenes(engine.Scenes());
+    // Ending the app stops the frame loop, so everything is torn down and saved in order.
+    platform::Process::Install(std::make_unique<platform::LocalProcess>([&engine] { engine.RequestQuit(); }));
     engine.LoadSceneImmediate(static_cast<int>(BootScene()));
     int frames = frontEnd->Run(options.seconds);
     if (!options.screenshot.empty()) {
@@ -39,6 +42,7 @@ std::optional<int> RunDesktop(const DesktopRunOptions& options) {
     // Closing the window is quitting: the game saves on this.
     engine.SendApplicationQuit();
     ResourceMgr::DestroyInstance();   // see RunHeadless
+    platform::Process::Install(nullptr);
     return frames;
 }
 

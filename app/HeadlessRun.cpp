@@ -6,6 +6,7 @@
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/registry/EngineServices.h"
+#include "platform/sdk/LocalProcess.h"
 #include "app/GameComponents.h"
 
 #include <fmt/format.h>
@@ -25,6 +26,8 @@ HeadlessSummary RunHeadless(const HeadlessOptions& options) {
         platform::EngineServices::AddStandardSystems(engine);
         RegisterGameComponents();
         RegisterGameScenes(engine.Scenes());
+        // Ending the app stops the frame loop, so everything is torn down and saved in order.
+        platform::Process::Install(std::make_unique<platform::LocalProcess>([&engine] { engine.RequestQuit(); }));
         engine.LoadSceneImmediate(static_cast<int>(BootScene()));
         Autopilot pilot;
         while (engine.GetTime().unscaledTime < options.seconds - 1e-9 && !engine.QuitRequested()) {
@@ -41,6 +44,7 @@ HeadlessSummary RunHeadless(const HeadlessOptions& options) {
         // Dropped while the platform's asset cache still exists: its destructor asks that cache
         // to unload, which it cannot do among the process's exit handlers.
         ResourceMgr::DestroyInstance();
+        platform::Process::Install(nullptr);
     }
     platform::Log::SetSink(std::move(previous));
     return summary;

@@ -3,9 +3,8 @@
 #include "foundation/profile/GameDataMgr.h"
 #include "foundation/table/TableMgr.h"
 #include "platform/assets/FieldReader.h"
-#include "platform/base/Log.h"
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "services/store/InAppManager.h"
 
 namespace game {
 namespace {
@@ -41,8 +40,7 @@ void GameQuit::ClickQuitAccept() {
 
 void GameQuit::KillProcess() {
     GameDataMgr::SaveData(false);
-    platform::Log::Info("Quit: the profile is saved; the game ends");
-    platform::Engine::Current().RequestQuit();
+    InAppManager::Instance().KillProcess();
 }
 
 void GameQuit::ReadFields(const platform::FieldReader& fields) {

@@ -18,7 +18,8 @@ public:
     bool                isStart = false;
 
     void                ClickQuitAccept();
-    // Saves everything first, so leaving never loses what the player bought or earned.
+    // Saves everything first, so leaving never loses what the player bought or earned; then
+    // the purchase manager ends the app.
     void                KillProcess();
     void                ClickCallshop() {}
 

@@ -3,6 +3,7 @@
 #include "foundation/profile/ProfileKeys.h"
 #include "lobby/LobbyEventButton.h"
 #include "platform/sdk/FakeNetworkReachability.h"
+#include "platform/sdk/FakeProcess.h"
 #include "platform/sdk/FakeRewardedVideoAd.h"
 #include "services/ads/AdMobMediationManager.h"
 
@@ -90,13 +91,17 @@ TEST_F(LobbyMainTest, TheBackKeyAtTheBottomOfTheStackTogglesTheQuitPanel) {
 }
 
 TEST_F(LobbyMainTest, QuittingSavesTheProfileBeforeTheGameEnds) {
+    auto fake = std::make_unique<platform::FakeProcess>();
+    const platform::FakeProcess& process = *fake;
+    platform::Process::Install(std::move(fake));
     OpenWith(800, 120);
     UiTestDriver::BackKey();
     engine->RunFrame();
     Profile().gold = 4321;   // changed in memory only, as a run's result would be
     ASSERT_TRUE(UiTestDriver::PressButton("UI Root/Quit/Frame/btYes"));
-    EXPECT_TRUE(engine->QuitRequested());
+    EXPECT_TRUE(process.WasKilled());
     EXPECT_EQ(ProfileOnDisk().gold, 4321);
+    platform::Process::Install(nullptr);
 }
 
 TEST_F(LobbyMainTest, ANewRunLoadsTheGameSceneOfItsLobby) {
