@@ -58,7 +58,8 @@ bool Contains(const std::vector<std::string>& ids, std::string_view id) {
 }
 
 bool Contains(const std::vector<platform::Ref<ShopItem>>& tiles, const ShopItem* tile) {
-    return tile != nullptr && std::any_of(tiles.begin(), tiles.end(), [tile](const platform::Ref<ShopItem>& t) { return t.Get() == tile; });
+    return tile != nullptr &&
+           std::any_of(tiles.begin(), tiles.end(), [tile](const platform::Ref<ShopItem>& t) { return t.Get() == tile; });
 }
 
 void Remove(std::vector<platform::Ref<ShopItem>>& tiles, const ShopItem* tile) {
@@ -791,9 +792,10 @@ void ItemShop::ClickPermanentItem(ShopItem& tile, int tab) {
     const bool acts = tile.IsToggled() && currentTapSelectionCheck[static_cast<std::size_t>(tab)].Get() != &tile;
     if (acts) {
         if (tile.isLock) {
-            selectionInfo = SelectionInfo{platform::Ref<ShopItem>(tile),
-                                          tab == kWeaponTab ? ShopModel::Weapon : tab == kCharacterTab ? ShopModel::Character : ShopModel::Pet,
-                                          row->goodsType, Price(*row)};
+            const ShopModel model = tab == kWeaponTab      ? ShopModel::Weapon
+                                    : tab == kCharacterTab ? ShopModel::Character
+                                                           : ShopModel::Pet;
+            selectionInfo = SelectionInfo{platform::Ref<ShopItem>(tile), model, row->goodsType, Price(*row)};
             if (top != nullptr) {
                 top->ShowButton(row->goodsType, PriceText(row->value));
             }

@@ -72,8 +72,8 @@ bool ShopProfileCheck::Repair(PlayerData& data) {
     changed |= Fallback(data.equipCharacterID,
                         Contains(TableMgr::GetCharacters(), data.equipCharacterID),
                         PlayerData::kDefaultCharacterID, "character");
-    changed |= Fallback(data.equipPet, data.equipPet.empty() || TableMgr::GetShopBuyInfoForName(BuyType::Pet, data.equipPet) != nullptr,
-                        "", "pet");
+    const bool petKnown = data.equipPet.empty() || TableMgr::GetShopBuyInfoForName(BuyType::Pet, data.equipPet) != nullptr;
+    changed |= Fallback(data.equipPet, petKnown, "", "pet");
     changed |= ClampSelection(data.selectItem, kItemSlots, KnownItem, "run item");
     changed |= ClampSelection(data.selectSkills, kSkillSlots, KnownSkill, "skill");
     return changed;

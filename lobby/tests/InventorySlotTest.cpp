@@ -117,12 +117,14 @@ TEST_F(InventorySlotTest, TheLiftedCopyFollowsTheFingerAboveIt) {
 
 TEST_F(InventorySlotTest, CopyTakesIdPictureAndStateButNotTheEmptyFlag) {
     slot->SetSlot(12);
-    platform::GameObject& other = engine.ActiveScene().CreateObject("Other");
+    platform::Scene& scene = engine.ActiveScene();
+    platform::GameObject& other = scene.CreateObject("Other");
     UIInventorySlot& copy = other.AddComponent<UIInventorySlot>();
-    copy.itemImage = platform::Ref<platform::Sprite>(engine.ActiveScene().CreateObject("I", &other.GetTransform()).AddComponent<platform::Sprite>());
-    copy.bulletState = platform::Ref<platform::Label>(engine.ActiveScene().CreateObject("S", &other.GetTransform()).AddComponent<platform::Label>());
+    copy.itemImage = platform::Ref<platform::Sprite>(scene.CreateObject("I", &other.GetTransform()).AddComponent<platform::Sprite>());
+    copy.bulletState = platform::Ref<platform::Label>(scene.CreateObject("S", &other.GetTransform()).AddComponent<platform::Label>());
     copy.bulletState->GetGameObject().SetActive(false);
-    slot->bulletState = platform::Ref<platform::Label>(engine.ActiveScene().CreateObject("State", &slot->GetTransform()).AddComponent<platform::Label>());
+    slot->bulletState =
+        platform::Ref<platform::Label>(scene.CreateObject("State", &slot->GetTransform()).AddComponent<platform::Label>());
     slot->SetSlotBulletState("x3");
     copy.CopySlot(*slot);
     EXPECT_EQ(copy.itemId(), 12);

@@ -206,7 +206,8 @@ struct LobbyFixture : ::testing::Test {
     // The profile as the store's file holds it, through a connection of its own.
     PlayerData ProfileOnDisk() const {
         const platform::Prefs disk(platform::Prefs::Shared().File());
-        return CustomMathf::DeserializeFromString<PlayerData>(disk.GetString(ProfileKeys::Main().playerData)).value_or(PlayerData{});
+        const std::string text = disk.GetString(ProfileKeys::Main().playerData);
+        return CustomMathf::DeserializeFromString<PlayerData>(text).value_or(PlayerData{});
     }
 };
 
