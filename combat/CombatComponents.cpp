@@ -20,9 +20,13 @@
 #include "combat/skill/HeavyGunner.h"
 #include "combat/skill/PlayerSkill.h"
 #include "combat/skill/SupportingFire.h"
+#include "combat/weapon/Bow.h"
 #include "combat/weapon/BulletController.h"
+#include "combat/weapon/FlameThrower.h"
 #include "combat/weapon/Gun.h"
 #include "combat/weapon/GunFlash.h"
+#include "combat/weapon/IceThrower.h"
+#include "combat/weapon/LaserScope.h"
 #include "combat/weapon/Minigun.h"
 #include "combat/weapon/RPG.h"
 #include "combat/weapon/Railgun.h"
@@ -48,6 +52,10 @@ void RegisterCombatComponents() {
     ComponentRegistry::Register<Minigun>("Minigun");
     ComponentRegistry::Register<Railgun>("Railgun");
     ComponentRegistry::Register<RPG>("RPG");
+    ComponentRegistry::Register<Bow>("Bow");
+    ComponentRegistry::Register<LaserScope>("LaserScope");
+    ComponentRegistry::Register<FlameThrower>("FlameThrower");
+    ComponentRegistry::Register<IceThrower>("IceThrower");
     ComponentRegistry::Register<GunFlash>("GunFlash");
     ComponentRegistry::Register<BulletController>("BulletController");
 

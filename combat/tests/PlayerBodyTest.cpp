@@ -129,6 +129,23 @@ TEST_F(BodyTest, EquippingTellsGunsFromStreamWeaponsAndNeedsAHand) {
     EXPECT_EQ(parts->WeaponRight.Get(), nullptr) << "no record";
 }
 
+TEST_F(BodyTest, TheShippedBowHeatsPerShotAndTheThrowersPerSecond) {
+    struct Case { const char* weaponId; PlayerParts::WeaponType type; };
+    const Case cases[] = {
+        {"bw1", PlayerParts::WeaponType::Gun},
+        {"fl6", PlayerParts::WeaponType::Squirt},
+        {"ic8", PlayerParts::WeaponType::Squirt},
+    };
+    for (const Case& c : cases) {
+        parts->ReleaseWeapon();
+        parts->EquipWeaponRight(TableMgr::GetWeaponInfo(c.weaponId));
+        ASSERT_NE(parts->WeaponRight.Get(), nullptr) << c.weaponId;
+        EXPECT_EQ(parts->weaponType, c.type) << c.weaponId;
+        EXPECT_EQ(parts->WeaponRight->targetCharacter.Get(), player) << c.weaponId;
+    }
+    parts->ReleaseWeapon();
+}
+
 TEST_F(BodyTest, LevelsGoToBothHandsAndAreReadFromTheLeftFirst) {
     platform::GameObject& leftObject = engine.ActiveScene().CreateObject("Left", parts->tfHandLeft.Get());
     CountingWeapon& left = leftObject.AddComponent<CountingWeapon>();

@@ -57,6 +57,7 @@ protected:
     }
 
     ~RunFixture() override {
+        ResourceMgr::DestroyInstance();  // this run filled the in-game skill set; later tests start empty
         PlayerRunLinks::Clear();
         PetLinks::Clear();
         AbilityOfferView::Clear();

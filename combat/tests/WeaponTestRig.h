@@ -85,6 +85,8 @@ struct WeaponRig {
     static constexpr float kFrameRate = 60.0f;
 
     WeaponRig() : engine(platform::EngineSettings{.frameRate = kFrameRate, .fixedDeltaTime = 1.0f / kFrameRate, .seed = 7}) {
+        // The asset sets outlive engines; each rig starts from empty ones, as a fresh process does.
+        ResourceMgr::DestroyInstance();
         platform::EngineServices::AddStandardSystems(engine);
         RegisterComponents();
         if (!TableMgr::isLoad()) {

@@ -4,6 +4,7 @@
 #include "combat/character/CharacterAnimator.h"
 #include "combat/hit/RaycastHitCollider.h"
 #include "combat/weapon/BulletController.h"
+#include "combat/weapon/EnemyFeed.h"
 #include "combat/weapon/GunFlash.h"
 #include "foundation/resource/ResourceMgr.h"
 #include "foundation/util/CustomMathf.h"
@@ -18,6 +19,7 @@ namespace {
 
 constexpr float kShotVolume = 0.5f;
 constexpr float kReloadVolume = 0.7f;
+constexpr float kExplosionVolume = 0.5f;
 
 }  // namespace
 
@@ -71,10 +73,28 @@ void Gun::OnHit(HitCollider&, Character& target, int) {
     RollAndHit(target);
 }
 
-void Gun::RollAndHit(Character& target) const {
-    int rolled = damage;
+void Gun::RollAndHit(Character& target, int fromDamage) const {
+    int rolled = fromDamage;
     const bool isCritical = GetDamage(rolled);
     target.Hit(rolled, HitType::Normal, isCritical, true);
+}
+
+void Gun::Explode(HitCollider& projectile, const platform::Vector3& centre, int fromDamage,
+                  const platform::PrefabRef& effect, const std::shared_ptr<const platform::AudioClip>& sound) const {
+    // Striking a character also spends the projectile's last penetration, which reports again.
+    if (projectile.isDisable) {
+        return;
+    }
+    projectile.Disable();
+    PlayOnce(sound, kExplosionVolume);
+    if (effect) {
+        CustomMathf::Spawn<platform::Transform>(effect, centre, platform::Quaternion::Identity());
+    }
+    EnemyFeed::SetEnemyExplosion(kBlastForce, centre, kBlastRadius);
+    for (Character* enemy : EnemyFeed::AreaFindEnemys(centre, kBlastRadius)) {
+        RollAndHit(*enemy, fromDamage);
+    }
+    platform::Object::Destroy(&projectile.GetGameObject());
 }
 
 void Gun::OnCollision(const HitCollider::RayHit& hit) {
@@ -113,11 +133,12 @@ platform::Quaternion Gun::Spread(float yawOffset) const {
     return platform::Quaternion::Euler(pitch, yawOffset + yaw, 0.0f);
 }
 
-BulletController* Gun::SpawnBullet(const platform::Vector3& position, const platform::Quaternion& rotation) const {
-    if (!bulletPrefab) {
+BulletController* Gun::SpawnBullet(const platform::PrefabRef& prefab, const platform::Vector3& position,
+                                   const platform::Quaternion& rotation) const {
+    if (!prefab) {
         return nullptr;
     }
-    BulletController* bullet = CustomMathf::Spawn<BulletController>(bulletPrefab, position, rotation);
+    BulletController* bullet = CustomMathf::Spawn<BulletController>(prefab, position, rotation);
     if (bullet != nullptr) {
         bullet->speed = bulletSpeed;
     }

@@ -16,6 +16,10 @@ class RaycastHitCollider;
 // plus a visual tracer with a small random spread. The other guns change the firing pattern.
 class Gun : public Ranged {
 public:
+    // The area blast of the explosive projectiles (rocket, explosive arrow).
+    static constexpr float kBlastForce = 15.0f;
+    static constexpr float kBlastRadius = 4.0f;
+
     platform::PrefabRef flash;
     std::shared_ptr<const platform::AudioClip> attackAudioClip;
     std::shared_ptr<const platform::AudioClip> reloadSoundClip;
@@ -46,14 +50,25 @@ protected:
                                   std::shared_ptr<const platform::AudioClip>& out);
 
     // Rolls the damage and applies it: the hit of every gun but the minigun.
-    void                RollAndHit(Character& target) const;
+    void                RollAndHit(Character& target) const { RollAndHit(target, damage); }
+    // The same roll from another damage (the bow's table damage).
+    void                RollAndHit(Character& target, int fromDamage) const;
+    // Once per projectile (the first of its handlers to run spends it): the sound and the effect
+    // at the centre, every enemy within kBlastRadius pushed, then each hit with its own roll.
+    void                Explode(HitCollider& projectile, const platform::Vector3& centre, int fromDamage,
+                                const platform::PrefabRef& effect,
+                                const std::shared_ptr<const platform::AudioClip>& sound) const;
     void                PlayShotSound() const;
     // Where a bullet along dir from start appears: past the muzzle by startOffset.
     platform::Vector3   BulletStart(const platform::Vector3& start, const platform::Vector3& dir) const;
     // The tracer's random tilt: x, then y, each within coneAngle.
     platform::Quaternion Spread(float yawOffset = 0.0f) const;
     // A copy of bulletPrefab moving at bulletSpeed; null without a template.
-    BulletController*   SpawnBullet(const platform::Vector3& position, const platform::Quaternion& rotation) const;
+    BulletController*   SpawnBullet(const platform::Vector3& position, const platform::Quaternion& rotation) const {
+                            return SpawnBullet(bulletPrefab, position, rotation);
+                        }
+    BulletController*   SpawnBullet(const platform::PrefabRef& prefab, const platform::Vector3& position,
+                                    const platform::Quaternion& rotation) const;
     // A tracer that flies the ray's length.
     void                SpawnTracer(const platform::Vector3& position, const platform::Quaternion& rotation,
                                     float length) const;

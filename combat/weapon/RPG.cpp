@@ -4,7 +4,6 @@
 #include "combat/character/CharacterAnimator.h"
 #include "combat/hit/SingleHitCollider.h"
 #include "combat/weapon/BulletController.h"
-#include "combat/weapon/EnemyFeed.h"
 #include "foundation/util/CustomMathf.h"
 #include "platform/assets/FieldReader.h"
 #include "platform/core/GameObject.h"
@@ -12,8 +11,6 @@
 
 namespace game {
 namespace {
-
-constexpr float kExplosionVolume = 0.5f;
 
 platform::GameObject* MakeBlast(const platform::PrefabRef& prefab,
                                 std::vector<platform::Ref<platform::ParticleSystem>>& particles) {
@@ -97,28 +94,11 @@ void RPG::PlaceAndPlay(platform::GameObject* blast, const platform::Transform* a
 }
 
 void RPG::OnHitExplosion(HitCollider& hitCollider, Character& target, int) {
-    Explosion(hitCollider, target.GetTransform().Position());
+    Explode(hitCollider, target.GetTransform().Position(), damage, goExplosionEffect, explosionSound);
 }
 
 void RPG::OnNoneTargetHit(HitCollider& hitCollider) {
-    Explosion(hitCollider, hitCollider.GetTransform().Position());
-}
-
-void RPG::Explosion(HitCollider& rocket, const platform::Vector3& centre) {
-    // Striking a character also spends the rocket's last penetration, which reports again.
-    if (rocket.isDisable) {
-        return;
-    }
-    rocket.Disable();
-    PlayOnce(explosionSound, kExplosionVolume);
-    if (goExplosionEffect) {
-        CustomMathf::Spawn<platform::Transform>(goExplosionEffect, centre, platform::Quaternion::Identity());
-    }
-    EnemyFeed::SetEnemyExplosion(kBlastForce, centre, kBlastRadius);
-    for (Character* enemy : EnemyFeed::AreaFindEnemys(centre, kBlastRadius)) {
-        RollAndHit(*enemy);
-    }
-    platform::Object::Destroy(&rocket.GetGameObject());
+    Explode(hitCollider, hitCollider.GetTransform().Position(), damage, goExplosionEffect, explosionSound);
 }
 
 }  // namespace game

@@ -14,9 +14,6 @@ namespace game {
 // roll, and all are pushed away.
 class RPG final : public Gun {
 public:
-    static constexpr float kBlastForce = 15.0f;
-    static constexpr float kBlastRadius = 4.0f;
-
     platform::Ref<platform::Transform> tBackPoint;
     // The rocket shown on the launcher until it is fired.
     platform::Ref<platform::GameObject> objRocket;
@@ -45,8 +42,6 @@ public:
     void                OnNoneTargetHit(HitCollider& hitCollider);
 
 private:
-    // Once per rocket: the first of its handlers to run spends it.
-    void                Explosion(HitCollider& rocket, const platform::Vector3& centre);
     void                PlayBlasts();
     void                MakeBlasts();
     static void         PlaceAndPlay(platform::GameObject* blast, const platform::Transform* at,

@@ -4,6 +4,7 @@
 #include "foundation/profile/RecordPrefs.h"
 #include "platform/base/Log.h"
 #include "platform/storage/Prefs.h"
+#include "platform/time/Time.h"
 
 #include <fmt/format.h>
 
@@ -34,15 +35,6 @@ std::int32_t SaturatingAdd(std::int32_t total, std::int32_t amount) {
                                                               std::numeric_limits<std::int32_t>::max()));
 }
 
-// The local date and time in the invariant culture's short date and long time forms.
-std::string LocalDateTimeText() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", local.tm_mon + 1, local.tm_mday, local.tm_year + 1900,
-                       local.tm_hour, local.tm_min, local.tm_sec);
-}
-
 // Saves written before possessions were kept free of repeats may hold the same id twice.
 std::size_t DistinctCount(const std::vector<std::string>& ids) {
     return std::set<std::string_view>(ids.begin(), ids.end()).size();
@@ -52,6 +44,24 @@ std::size_t DistinctCount(const std::vector<std::string>& ids) {
 
 void GameDataMgr::Awake() {
     platform::Object::DontDestroyOnLoad(this);
+    InitializeGameService();
+}
+
+void GameDataMgr::Update() {
+    platform::GameService::Current().DeliverEvents();
+    CheckCloudeTimeLimits();
+    // Unscaled: a paused game is still played. The engine caps a frame's time, so a suspended
+    // machine does not add its sleep.
+    playerData.totalPlayTime += platform::Time::UnscaledDeltaTime();
+}
+
+// The local date and time in the invariant culture's short date and long time forms.
+std::string GameDataMgr::LocalDateTimeText() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", local.tm_mon + 1, local.tm_mday, local.tm_year + 1900,
+                       local.tm_hour, local.tm_min, local.tm_sec);
 }
 
 void GameDataMgr::OnApplicationPause(bool paused) {
@@ -80,6 +90,7 @@ void GameDataMgr::ResetAll() {
     cloudeLoadResult = nullptr;
     isDataLoaded = false;
     isRunResultSaved = false;
+    ResetCloude();
 }
 
 void GameDataMgr::SaveData(bool isPause) {
@@ -347,13 +358,17 @@ bool GameDataMgr::RankingSort(const RankingInfo& a, const RankingInfo& b) {
 void GameDataMgr::UnlockingAchievement(std::string_view achievementId) {
     if (achievementReport) {
         achievementReport(achievementId);
+        return;
     }
+    platform::GameService::Current().UnlockAchievement(achievementId, nullptr);
 }
 
 void GameDataMgr::ReportScore(std::int64_t score) {
     if (scoreReport) {
         scoreReport(score);
+        return;
     }
+    platform::GameService::Current().ReportScore(score, kLeaderboardId, nullptr);
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "foundation/table/ShopTypes.h"
 #include "foundation/util/SingletonComponent.h"
 #include "platform/core/Ref.h"
+#include "platform/sdk/GameService.h"
 
 #include <cstdint>
 #include <functional>
@@ -39,9 +40,13 @@ public:
     // not been shown. Registered by the in-game session; unset lets every in-game save through.
     using IngameSaveGate = std::function<bool()>;
     using CloudeResult = std::function<void(bool isSuccess)>;
-    // Game-service reports. Until the cloud code registers them a report goes nowhere.
+    // Where game-service reports go instead of the game service, when set (a test's recorder).
     using AchievementReport = std::function<void(std::string_view achievementId)>;
     using ScoreReport = std::function<void(std::int64_t score)>;
+    // What the last finished cloud load found: a profile it adopted, no saved game at all, or an
+    // error (the service failed or hung, or the copy was not a profile), which proves nothing
+    // about the cloud.
+    enum class CloudeLoadOutcome { None, Loaded, NoSavedGame, Failed };
 
     // Reward box timing, in minutes.
     static constexpr float IndemnificationIntervalTime = 20.0f;
@@ -50,8 +55,22 @@ public:
 
     static constexpr std::size_t      kRankingLimit = 10;
     static constexpr std::size_t      kSkinAchievementCount = 20;
-    // Game-service configuration: the achievement for owning 20 character skins.
+    // Game-service configuration: the five achievements and the one leaderboard.
     static constexpr std::string_view kAchievementTwentySkins = "achievement_own_20_character_skins";
+    static constexpr std::string_view kAchievementWave10 = "achievement_reach_wave_10";
+    static constexpr std::string_view kAchievementWave20 = "achievement_reach_wave_20";
+    static constexpr std::string_view kAchievementKills2000 = "achievement_2000_kills_in_a_run";
+    static constexpr std::string_view kAchievementGold5000 = "achievement_hold_5000_gold";
+    static constexpr std::string_view kLeaderboardId = "leaderboard_best_score";
+
+    // The cloud copy of the profile, and the preferences of the cloud flow.
+    static constexpr std::string_view kCloudeFileName = "CloudeData.sav";
+    static constexpr std::string_view kGoogleLoginKey = "GoogleLogin";
+    static constexpr std::string_view kFirstLoadDataKey = "HXDFirstLoadData";
+    static constexpr std::string_view kFirstLoadMessageKey = "ljWq";
+    // A cloud request unanswered after this many real seconds fails, so a hanging service can
+    // neither keep a caller waiting nor adopt a profile long after the caller gave up.
+    static constexpr double           kCloudeTimeLimitSeconds = 30.0;
 
     // The profile, options, ranking (best score first) and run snapshot.
     static inline PlayerData               playerData;
@@ -132,22 +151,57 @@ public:
     // The ranking order: higher score first.
     static bool         RankingSort(const RankingInfo& a, const RankingInfo& b);
 
+    // Fire-and-forget reports to the game service (or to the hooks above, when set).
     static void         UnlockingAchievement(std::string_view achievementId);
     static void         ReportScore(std::int64_t score);
+
+    // The cloud copy of the profile: the game service's saved game kCloudeFileName, holding the
+    // profile's bytes alone. Of two conflicting copies the service keeps the one with the longer
+    // played time, which is the profile's totalPlayTime. Each call replaces the pending
+    // completion of its kind; an open that fails fails both pending completions.
+    //
+    // Whether the player wants to be signed in ("GoogleLogin", 1 when absent): read and write.
+    static bool         isGoogleLogin();
+    static void         isGoogleLogin(bool value);
+    // Uploads the profile; a completion hears the outcome and a success stamps cloudSaveTime.
+    static void         CloudeSaveGame(CloudeResult result);
+    // Reads the cloud copy; a profile in it replaces this one and is saved locally at once.
+    static void         CloudeLoadGame(CloudeResult result);
+    // The load after the first sign-in of an installation, shown under the spinner. A copy in
+    // the cloud replaces the profile and a message restarts the game at the consent scene on it;
+    // when the service says there is no saved game the local profile is uploaded; after an error
+    // nothing is written and the next start tries again. False when the flow has already
+    // completed on this installation or already ran in this process.
+    static bool         FirstLoadCloudeLoadData(CloudeResult result);
+    static CloudeLoadOutcome LastCloudeLoadOutcome() { return lastCloudeLoad; }
 
     // Delays of the reward box, in minutes: in game and at the result, and in the lobby.
     static float        GetIndemnificationTiem() { return IndemnificationNextTime; }
     static float        GetIndemnificationTiemLobby() { return IndemnificationNextTime; }
 
-    bool                WantsUpdate() const override { return false; }
-
 protected:
     void                Awake() override;
+    // Hands out the game service's answers, fails cloud requests past their time limit and
+    // counts the play time.
+    void                Update() override;
     void                OnApplicationPause(bool paused) override;
     void                OnApplicationQuit() override;
 
 private:
+    enum class CloudeKind { Save, Load };
+    // The requests of one kind that are on their way: the newest, and those given up on.
+    // No member initialisers: the class's own static members below are made of it.
+    struct CloudeFlight {
+        std::uint64_t   latest;
+        std::uint64_t   abandonedUpTo;        // answers to requests up to this one are dropped
+        double          deadline;             // real time
+        bool            waiting;
+    };
+
     static void         EnsureKeeper();
+    // Configures the game service for saved games with its diagnostic log.
+    static void         InitializeGameService();
+    static std::string  LocalDateTimeText();
     static void         LoadRecords();
     static void         WriteProfile(platform::Prefs& store, const ProfileKeys& keys);
     // The in-game checks before the chain runs; the chain itself may be empty.
@@ -155,8 +209,33 @@ private:
     static void         RunIngameSavers(bool isPause);
     static void         PruneIngameSavers();
 
+    static void         OpenCloude(CloudeKind kind);
+    static void         OnCloudeOpened(CloudeKind kind, std::uint64_t serial, platform::GameService::SavedGameStatus status,
+                                       const platform::GameService::SavedGameMetadata& game);
+    static void         WriteCloude(std::uint64_t serial, const platform::GameService::SavedGameMetadata& game);
+    static void         OnCloudeWritten(std::uint64_t serial, platform::GameService::SavedGameStatus status);
+    static void         ReadCloude(std::uint64_t serial, const platform::GameService::SavedGameMetadata& game);
+    static void         OnCloudeRead(std::uint64_t serial, platform::GameService::SavedGameStatus status,
+                                     const std::vector<std::uint8_t>& data);
+    static void         AdoptCloudeProfile(PlayerData profile);
+    static void         FinishCloudeSave(bool isSuccess);
+    static void         FinishCloudeLoad(CloudeLoadOutcome outcome);
+    static void         FinishFirstLoad(bool isSuccess, const CloudeResult& result);
+    static void         CheckCloudeTimeLimits();
+    static bool         IsAbandoned(CloudeKind kind, std::uint64_t serial);
+    static void         Landed(CloudeKind kind, std::uint64_t serial);
+    static CloudeFlight& Flight(CloudeKind kind);
+    static void         ResetCloude();
+
     static inline bool  isDataLoaded = false;
     static inline bool  isRunResultSaved = false;
+
+    static inline std::uint64_t     cloudeSerial = 0;
+    static inline CloudeFlight      cloudeSaveFlight{0, 0, 0.0, false};
+    static inline CloudeFlight      cloudeLoadFlight{0, 0, 0.0, false};
+    static inline CloudeLoadOutcome lastCloudeLoad = CloudeLoadOutcome::None;
+    static inline bool              firstLoadStarted = false;         // in this process
+    static inline bool              firstLoadUploadPending = false;   // its upload marks the flow done
 };
 
 }  // namespace game

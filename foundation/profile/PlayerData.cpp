@@ -47,9 +47,10 @@ void PlayerData::Write(RecordWriter& out) const {
     out.Write(reviewState);
     out.Write(couponList);
     out.Write(clearWaveID);
+    out.Write(totalPlayTime);
 }
 
-bool PlayerData::Read(RecordReader& in, std::uint16_t /*version*/) {
+bool PlayerData::Read(RecordReader& in, std::uint16_t version) {
     in.Read(uuid);
     in.Read(gold);
     in.Read(crystal);
@@ -72,6 +73,13 @@ bool PlayerData::Read(RecordReader& in, std::uint16_t /*version*/) {
     in.Read(reviewState);
     in.Read(couponList);
     in.Read(clearWaveID);
+    if (version >= 2) {
+        in.Read(totalPlayTime);
+    }
+    if (in.Ok() && !(totalPlayTime >= 0.0 && totalPlayTime < kMaxPlayTime)) {
+        // NaN, negative or absurd: an edited save; counting starts again rather than never.
+        totalPlayTime = 0.0;
+    }
     return in.Ok();
 }
 

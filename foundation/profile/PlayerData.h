@@ -17,7 +17,8 @@ namespace game {
 // NewProfile draws: decoding builds records too and must not consume entropy or invent ids.
 struct PlayerData {
     static constexpr std::uint32_t kRecordId = RecordTag("PLYR");
-    static constexpr std::uint16_t kVersion = 1;
+    // 2 added totalPlayTime.
+    static constexpr std::uint16_t kVersion = 2;
 
     static constexpr int              kDefaultGold = 800;
     static constexpr int              kDefaultCrystal = 120;
@@ -28,6 +29,8 @@ struct PlayerData {
     // The built-in coupon every new profile can redeem once.
     static constexpr std::string_view kBuiltInCouponCode = "FIRSTPLAY";
     static constexpr std::size_t      kUuidLength = 12;
+    // A century of play: beyond it a stored play time is taken to be edited.
+    static constexpr double           kMaxPlayTime = 100.0 * 365.0 * 24.0 * 3600.0;
 
     std::string                        uuid;
     std::int32_t                       gold = kDefaultGold;
@@ -52,6 +55,9 @@ struct PlayerData {
     std::int32_t                       reviewState = 0;
     std::vector<std::string>           couponList{std::string(kBuiltInCouponCode)};
     std::int32_t                       clearWaveID = 0;
+    // Seconds the game has run with this profile, over every install it was on. It only grows,
+    // so the cloud's conflict rule (keep the longest played time) keeps the copy played most.
+    double                             totalPlayTime = 0.0;
 
     // A new player's profile, with a fresh short id.
     static PlayerData   NewProfile();

@@ -25,9 +25,10 @@ void BowDamageInfo::ReadLine(const TableRow& row) {
     if (target == nullptr) {
         return;
     }
-    std::vector<int> damages(row.Size(), 0);
+    std::vector<int> damages;
+    damages.reserve(row.Size() - 1);
     for (std::size_t column = 1; column < row.Size(); ++column) {
-        damages[column - 1] = row.Int(column);
+        damages.push_back(row.Int(column));
     }
     *target = std::move(damages);
 }

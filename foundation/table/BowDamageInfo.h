@@ -8,8 +8,8 @@ namespace game {
 class TableRow;
 
 // "BowDamageTable" (after its header line): the bow's damage per damage level, one array per
-// arrow kind. A line's name cell picks the array; element i holds cell i + 1, so each array is
-// as long as its line and ends in 0.
+// arrow kind. A line's name cell picks the array; element i holds cell i + 1. Each array holds
+// the line's numbers only: a padding 0 at the end would be a top level that deals nothing.
 struct BowDamageInfo {
     std::vector<int>    criticalBow;        // "critcal"
     std::vector<int>    multishotBow;       // "multi"

@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -84,7 +86,7 @@ TEST(ProfileRecords, CorruptedProfileIsRefusedWithALogLine) {
         {"a byte appended", [](auto& bytes) { bytes.push_back(0); }},
         {"uuid length forged", [](auto& bytes) { bytes[kPayloadAt] = 0xFF; bytes[kPayloadAt + 3] = 0x7F; }},
         {"payload length forged", [](auto& bytes) { bytes[10] = static_cast<std::uint8_t>(bytes[10] + 1); }},
-        {"newer version", [](auto& bytes) { bytes[8] = 2; }},
+        {"newer version", [](auto& bytes) { bytes[8] = static_cast<std::uint8_t>(PlayerData::kVersion + 1); }},
         {"record id of the options", [](auto& bytes) {
              const std::uint32_t options = OptionInfo::kRecordId;
              for (std::size_t i = 0; i < 4; ++i) bytes[4 + i] = static_cast<std::uint8_t>(options >> (8 * i));
@@ -98,6 +100,43 @@ TEST(ProfileRecords, CorruptedProfileIsRefusedWithALogLine) {
         platform::LogCapture log;
         EXPECT_FALSE(CustomMathf::DeserializeFromByte<PlayerData>(bytes).has_value()) << corruption.what;
         EXPECT_TRUE(log.Contains("PLYR")) << corruption.what;
+    }
+}
+
+// The first layout had no play time: the same bytes without the trailing double, version 1.
+std::vector<std::uint8_t> AsFirstLayout(std::vector<std::uint8_t> bytes) {
+    bytes.resize(bytes.size() - sizeof(double));
+    bytes[8] = 1;
+    bytes[9] = 0;
+    std::uint32_t length = 0;
+    for (std::size_t i = 0; i < 4; ++i) length |= static_cast<std::uint32_t>(bytes[10 + i]) << (8 * i);
+    length -= sizeof(double);
+    for (std::size_t i = 0; i < 4; ++i) bytes[10 + i] = static_cast<std::uint8_t>(length >> (8 * i));
+    return bytes;
+}
+
+TEST(ProfileRecords, AProfileOfTheFirstLayoutReadsWithNoPlayTime) {
+    PlayerData profile = SampleProfile();
+    const std::optional<PlayerData> old =
+        CustomMathf::DeserializeFromByte<PlayerData>(AsFirstLayout(CustomMathf::SerializeToByte(profile)));
+    ASSERT_TRUE(old.has_value());
+    EXPECT_EQ(old->totalPlayTime, 0.0);
+    profile.totalPlayTime = 0.0;
+    EXPECT_EQ(*old, profile) << "every other field as it was";
+}
+
+TEST(ProfileRecords, AnEditedPlayTimeStartsCountingAgain) {
+    const struct {
+        double stored;
+        double read;
+    } cases[] = {{0.0, 0.0}, {3600.5, 3600.5}, {-1.0, 0.0}, {std::nan(""), 0.0}, {1e300, 0.0},
+                 {std::numeric_limits<double>::infinity(), 0.0}};
+    for (const auto& c : cases) {
+        PlayerData profile;
+        profile.totalPlayTime = c.stored;
+        const auto read = CustomMathf::DeserializeFromString<PlayerData>(CustomMathf::SerializeToString(profile));
+        ASSERT_TRUE(read.has_value()) << c.stored;
+        EXPECT_EQ(read->totalPlayTime, c.read) << c.stored;
     }
 }
 

@@ -31,6 +31,7 @@ PlayerData SampleProfile() {
     profile.reviewState = 2;
     profile.couponList = {};
     profile.clearWaveID = 17;
+    profile.totalPlayTime = 98765.25;
     return profile;
 }
 

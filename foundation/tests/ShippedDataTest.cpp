@@ -122,7 +122,7 @@ TEST_F(ShippedDataTest, TheBowHasADamageStepForEveryDamageLevel) {
     ASSERT_NE(bow, nullptr);
     const std::size_t levels = TableMgr::GetAbilityValue(TableMgr::GetWeaponInfo("bw1")->PublicAbility[1])->levelValue.size();
     for (const std::vector<int>* steps : {&bow->criticalBow, &bow->multishotBow, &bow->bomberBow, &bow->pierceBow}) {
-        EXPECT_GT(steps->size(), levels);  // the line's last element is the padding 0
+        EXPECT_EQ(steps->size(), levels) << "one step per damage level, no more, no fewer";
         for (std::size_t level = 0; level < levels; ++level) {
             EXPECT_GT((*steps)[level], 0) << "level " << level;
         }

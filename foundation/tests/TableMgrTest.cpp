@@ -62,7 +62,7 @@ TEST_F(TableMgrTest, LoadsEveryTableAndReportsNoFailure) {
     EXPECT_EQ(TableMgr::GetStageInfo("Jpt")->sceneName, "Ingame");
     EXPECT_EQ(TableMgr::GetStageInfo("Jpt")->waveInfos.size(), 1u);
     ASSERT_NE(TableMgr::GetBowDamageInfo(), nullptr);
-    EXPECT_EQ(TableMgr::GetBowDamageInfo()->criticalBow, (std::vector<int>{60, 72, 0}));
+    EXPECT_EQ(TableMgr::GetBowDamageInfo()->criticalBow, (std::vector<int>{60, 72}));
 }
 
 struct BrokenTableCase {

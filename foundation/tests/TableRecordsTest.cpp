@@ -90,17 +90,17 @@ TEST(TableRecordsTest, WaveEntryWithFewerThanFiveElementsIsAnError) {
     EXPECT_THROW(StageInfo::WaveInfo::FromList(""), TableError) << "a blank wave line";
 }
 
-TEST(TableRecordsTest, BowLineGivesAnArrayOneLongerThanItsNumbersEndingInZero) {
+TEST(TableRecordsTest, BowLineGivesAnArrayOfItsNumbersOnly) {
     BowDamageInfo bow;
     const std::vector<std::string> critical = Node("critcal,10,20,30");
     bow.ReadLine(TableRow(critical));
-    EXPECT_EQ(bow.criticalBow, (std::vector<int>{10, 20, 30, 0}));
+    EXPECT_EQ(bow.criticalBow, (std::vector<int>{10, 20, 30})) << "no padding 0 for a level past the table";
     const std::vector<std::string> other = Node("laser,1,2");
     bow.ReadLine(TableRow(other));
     EXPECT_TRUE(bow.multishotBow.empty() && bow.bomberBow.empty() && bow.pierceBow.empty()) << "another name is ignored";
     const std::vector<std::string> again = Node("critcal,5");
     bow.ReadLine(TableRow(again));
-    EXPECT_EQ(bow.criticalBow, (std::vector<int>{5, 0})) << "a later line replaces the array";
+    EXPECT_EQ(bow.criticalBow, (std::vector<int>{5})) << "a later line replaces the array";
 }
 
 TEST(TableRecordsTest, ItemSkipsEmptyValueCells) {

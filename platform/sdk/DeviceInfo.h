@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -24,6 +25,27 @@ public:
     // The device's stable id for this app (a phone's secure-settings "android_id"); empty when
     // the device has none.
     virtual std::string GetAndroidId() const { return {}; }
+
+    // The app's version name ("1.0.3"), its version code in decimal ("10003") and its package
+    // name ("com.example.game").
+    virtual std::string GetAppVersionName() const = 0;
+    virtual std::string GetAppVersionCode() const = 0;
+    virtual std::string GetAppPackageName() const = 0;
+    // The maker and the model as a phone reports them together ("samsung SM-F900F").
+    virtual std::string GetDeviceModel() const = 0;
+    // Whether the app with this package name can be started here; when the question itself
+    // fails (a phone's package manager may), the failure's message and not installed.
+    struct AppQuery {
+        bool            installed = false;
+        std::string     failure;
+    };
+    virtual AppQuery    QueryAppInstalled(std::string_view packageName) const = 0;
+    // The package that installed the given one; empty when that is unknown or nothing did.
+    virtual std::string GetInstallerPackageName(std::string_view packageName) const = 0;
+    // Shows the page in the store app, or in the browser; false when the address is refused or
+    // could not be opened.
+    virtual bool        OpenInStore(std::string_view address) = 0;
+    virtual bool        OpenInBrowser(std::string_view address) = 0;
 
     // The installed implementation; a LocalDeviceInfo until another is installed.
     static DeviceInfo&  Current();

@@ -1,6 +1,9 @@
 #include "platform/sdk/LocalDeviceInfo.h"
 
+#include "platform/sdk/UrlOpener.h"
 #include "platform/storage/Settings.h"
+
+#include <sys/utsname.h>
 
 #include <algorithm>
 #include <cctype>
@@ -63,7 +66,65 @@ int LocalDeviceInfo::GetSdkLevel() const {
 }
 
 std::string LocalDeviceInfo::GetAndroidId() const {
-    return std::string(Trim(settings.GetString(kAndroidIdSetting, "")));
+    return TrimmedSetting(kAndroidIdSetting, "");
+}
+
+std::string LocalDeviceInfo::TrimmedSetting(std::string_view key, std::string_view fallback) const {
+    return std::string(Trim(settings.GetString(key, fallback)));
+}
+
+std::string LocalDeviceInfo::GetAppVersionName() const {
+    return TrimmedSetting(kVersionNameSetting, kDefaultVersionName);
+}
+
+std::string LocalDeviceInfo::GetAppVersionCode() const {
+    return TrimmedSetting(kVersionCodeSetting, kDefaultVersionCode);
+}
+
+std::string LocalDeviceInfo::GetAppPackageName() const {
+    return TrimmedSetting(kPackageNameSetting, kDefaultPackageName);
+}
+
+std::string LocalDeviceInfo::GetDeviceModel() const {
+    if (std::string model = TrimmedSetting(kModelSetting, ""); !model.empty()) {
+        return model;
+    }
+    utsname system{};
+    if (::uname(&system) != 0) {
+        return {};
+    }
+    return std::string(system.sysname) + " " + system.machine;
+}
+
+DeviceInfo::AppQuery LocalDeviceInfo::QueryAppInstalled(std::string_view packageName) const {
+    if (packageName.empty()) {
+        return {false, {}};
+    }
+    if (packageName == GetAppPackageName()) {
+        return {true, {}};
+    }
+    const std::string list = settings.GetString(kInstalledAppsSetting, "");
+    std::string_view rest = list;
+    while (!rest.empty()) {
+        const std::size_t comma = rest.find(',');
+        if (Trim(rest.substr(0, comma)) == packageName) {
+            return {true, {}};
+        }
+        rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
+    }
+    return {false, {}};
+}
+
+std::string LocalDeviceInfo::GetInstallerPackageName(std::string_view packageName) const {
+    return QueryAppInstalled(packageName).installed ? TrimmedSetting(kInstallerSetting, "") : std::string{};
+}
+
+bool LocalDeviceInfo::OpenInStore(std::string_view address) {
+    return UrlOpener::Current().Open(address);
+}
+
+bool LocalDeviceInfo::OpenInBrowser(std::string_view address) {
+    return UrlOpener::Current().Open(address);
 }
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #include "platform/sdk/DeviceInfo.h"
 #include "platform/sdk/FakeDeviceInfo.h"
+#include "platform/sdk/FakeUrlOpener.h"
 #include "platform/sdk/LocalDeviceInfo.h"
+#include "platform/sdk/UrlOpener.h"
 
 #include "platform/storage/Files.h"
 #include "platform/storage/ScopedDataFolder.h"
@@ -69,6 +71,53 @@ TEST(LocalDeviceInfo, SdkLevelAndDeviceIdAreSettingsAndThereIsNoKeyboard) {
     EXPECT_EQ(LocalDeviceInfo(settings).GetSdkLevel(), 33);
     EXPECT_EQ(LocalDeviceInfo(settings).GetAndroidId(), "9774d56d682e549c");
     EXPECT_EQ(LocalDeviceInfo(settings).GetKeyboardHeight(), 0);
+}
+
+TEST(LocalDeviceInfo, AppVersionPackageAndModelAreSettingsWithDefaults) {
+    Settings settings;
+    const LocalDeviceInfo defaults(settings);
+    EXPECT_EQ(defaults.GetAppVersionName(), LocalDeviceInfo::kDefaultVersionName);
+    EXPECT_EQ(defaults.GetAppVersionCode(), LocalDeviceInfo::kDefaultVersionCode);
+    EXPECT_EQ(defaults.GetAppPackageName(), LocalDeviceInfo::kDefaultPackageName);
+    EXPECT_FALSE(defaults.GetDeviceModel().empty()) << "the system's name and machine";
+
+    settings.Set("app.versionName", "2.3.1");
+    settings.Set("app.versionCode", "20301");
+    settings.Set("app.packageName", "com.example.shooter");
+    settings.Set("device.model", " samsung SM-F900F ");
+    const LocalDeviceInfo configured(settings);
+    EXPECT_EQ(configured.GetAppVersionName(), "2.3.1");
+    EXPECT_EQ(configured.GetAppVersionCode(), "20301");
+    EXPECT_EQ(configured.GetAppPackageName(), "com.example.shooter");
+    EXPECT_EQ(configured.GetDeviceModel(), "samsung SM-F900F");
+}
+
+TEST(LocalDeviceInfo, InstalledAppsAreThisGameAndTheListedOnesWithoutAStoreByDefault) {
+    Settings settings;
+    settings.Set("device.installedApps", "com.example.one, com.android.vending ,com.example.two");
+    const LocalDeviceInfo device(settings);
+    EXPECT_TRUE(device.QueryAppInstalled(LocalDeviceInfo::kDefaultPackageName).installed);
+    EXPECT_TRUE(device.QueryAppInstalled("com.android.vending").installed);
+    EXPECT_TRUE(device.QueryAppInstalled("com.example.two").installed);
+    EXPECT_FALSE(device.QueryAppInstalled("com.example").installed) << "whole names only";
+    EXPECT_FALSE(device.QueryAppInstalled("").installed);
+    EXPECT_EQ(device.GetInstallerPackageName("com.android.vending"), "") << "no store app installed anything";
+    settings.Set("device.installer", "com.android.vending");
+    EXPECT_EQ(LocalDeviceInfo(settings).GetInstallerPackageName("com.android.vending"), "com.android.vending");
+    EXPECT_EQ(LocalDeviceInfo(settings).GetInstallerPackageName("com.example.absent"), "");
+}
+
+TEST(LocalDeviceInfo, BothOpenersHandThePageToTheUrlOpener) {
+    auto fake = std::make_unique<FakeUrlOpener>();
+    FakeUrlOpener& opener = *fake;
+    UrlOpener::Install(std::move(fake));
+    Settings settings;
+    LocalDeviceInfo device(settings);
+    EXPECT_TRUE(device.OpenInStore("market://dev?id=42"));
+    EXPECT_TRUE(device.OpenInBrowser("https://example.com/"));
+    EXPECT_FALSE(device.OpenInBrowser("file:///etc/passwd"));
+    EXPECT_EQ(opener.Opened(), (std::vector<std::string>{"market://dev?id=42", "https://example.com/"}));
+    UrlOpener::Install(nullptr);
 }
 
 TEST(LocalDeviceInfo, DefaultReadsTheSettingsFileOfTheDataFolder) {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/sdk/UrlOpener.h"
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// For tests: keeps the addresses it was given. It refuses what the local opener refuses, and
+// opens the rest unless told to fail.
+class FakeUrlOpener : public UrlOpener {
+public:
+    bool                Open(std::string_view address) override;
+
+    void                SetSucceeds(bool value) { succeeds = value; }
+
+    const std::vector<std::string>& Opened() const { return opened; }
+    int                 Refused() const { return refused; }
+
+private:
+    std::vector<std::string> opened;
+    int                 refused = 0;
+    bool                succeeds = true;
+};
+
+}  // namespace platform

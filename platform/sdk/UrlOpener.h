@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+namespace platform {
+
+// Hands an address to the world outside the game: a web page to the browser, a store page to
+// the store. Only addresses that OpenableAddress allows are handed on; tests install a
+// FakeUrlOpener.
+class UrlOpener {
+public:
+    virtual             ~UrlOpener() = default;
+
+    // False when the address is refused or could not be handed on.
+    virtual bool        Open(std::string_view address) = 0;
+
+    // The installed implementation; a LocalUrlOpener until another is installed.
+    static UrlOpener&   Current();
+    // Replaces the current implementation; none puts the local one back.
+    static void         Install(std::unique_ptr<UrlOpener> opener);
+};
+
+}  // namespace platform

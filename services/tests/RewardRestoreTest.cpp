@@ -1,0 +1,121 @@
+#include "services/tests/NativeFixture.h"
+#include "services/tests/RewardServer.h"
+
+#include "platform/net/HttpService.h"
+
+#include <chrono>
+#include <optional>
+
+namespace game::testing {
+namespace {
+
+using namespace std::chrono_literals;
+using Status = RewardRestoreReply::Status;
+
+class RewardRestoreTest : public NativeFixture {
+protected:
+    void                SetUp() override {
+                            NativeFixture::SetUp();
+                            GameDataMgr::playerData.uuid = "AB12CD";
+                            startCrystals = GameDataMgr::playerData.crystal;
+                            UseServer(server->Url());
+                        }
+    void                UseServer(const std::string& url) {
+                            platform::Settings::Current().Set(HexolithNative::kRewardServerSetting, url);
+                        }
+    // Frames until the reply is in, on real time because the request is real; bounded.
+    std::optional<RewardRestoreReply> Restore() {
+                            std::optional<RewardRestoreReply> reply;
+                            int calls = 0;
+                            native().CashRestoration([&](const RewardRestoreReply& r) {
+                                reply = r;
+                                ++calls;
+                            });
+                            platform::HttpService& http = platform::HttpService::Of(*engine);
+                            const auto deadline = std::chrono::steady_clock::now() + 15s;
+                            while (!reply && std::chrono::steady_clock::now() < deadline) {
+                                http.WaitForResults(50ms);
+                                engine->RunFrame();
+                            }
+                            engine->RunFrames(2);
+                            EXPECT_EQ(calls, 1);
+                            return reply;
+                        }
+    std::int32_t        SavedGain() {
+                            Restart();
+                            return GameDataMgr::playerData.crystal - startCrystals;
+                        }
+
+    std::unique_ptr<RewardServer> server = std::make_unique<RewardServer>();
+    std::int32_t        startCrystals = 0;
+};
+
+TEST_F(RewardRestoreTest, PostsThePlayersIdThenTheGameIdAsAForm) {
+    server->Reply("0");
+    ASSERT_TRUE(Restore().has_value());
+    EXPECT_EQ(server->LastBody(), "idx=AB12CD&gameid=77");
+    EXPECT_EQ(server->LastType(), "application/x-www-form-urlencoded");
+}
+
+struct ReplyCase {
+    const char*         why;
+    const char*         body;
+    Status              status;
+    std::int32_t        granted;
+};
+
+class RewardReplies : public RewardRestoreTest, public ::testing::WithParamInterface<ReplyCase> {};
+
+TEST_P(RewardReplies, OnlyAPlainCountWithinTheCapIsGrantedAndSavedAtOnce) {
+    const ReplyCase& c = GetParam();
+    server->Reply(c.body);
+    const std::optional<RewardRestoreReply> reply = Restore();
+    ASSERT_TRUE(reply.has_value()) << c.why;
+    EXPECT_EQ(reply->status, c.status) << c.why;
+    EXPECT_EQ(reply->crystals, c.granted) << c.why;
+    EXPECT_EQ(reply->text, c.body) << c.why;
+    EXPECT_EQ(native().supportRewardRequest, c.body) << c.why;
+    EXPECT_EQ(SavedGain(), c.granted) << c.why;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RewardReplies,
+    ::testing::Values(ReplyCase{"a count", "250", Status::Granted, 250},
+                      ReplyCase{"a count with a line end", "250\r\n", Status::Granted, 250},
+                      ReplyCase{"the cap itself", "10000", Status::Granted, 10000},
+                      ReplyCase{"nothing owed, empty", "", Status::NothingOwed, 0},
+                      ReplyCase{"nothing owed, zero", "0", Status::NothingOwed, 0},
+                      ReplyCase{"not a number", "abc", Status::Rejected, 0},
+                      ReplyCase{"negative", "-5", Status::Rejected, 0},
+                      ReplyCase{"signed", "+5", Status::Rejected, 0},
+                      ReplyCase{"trailing text", "12abc", Status::Rejected, 0},
+                      ReplyCase{"beyond the cap", "10001", Status::Rejected, 0},
+                      ReplyCase{"overflow", "99999999999999999999999", Status::Rejected, 0}));
+
+TEST_F(RewardRestoreTest, ANetworkErrorSaysSoAndGrantsNothing) {
+    const std::string url = server->Url();
+    server.reset();
+    UseServer(url);
+    const std::optional<RewardRestoreReply> reply = Restore();
+    ASSERT_TRUE(reply.has_value());
+    EXPECT_EQ(reply->status, Status::NetworkError);
+    EXPECT_EQ(reply->crystals, 0);
+    EXPECT_EQ(SavedGain(), 0);
+}
+
+TEST_F(RewardRestoreTest, ALowerConfiguredCapRefusesLargerCounts) {
+    platform::Settings::Current().Set(HexolithNative::kMaxRestoreSetting, "100");
+    Restart();
+    server->Reply("250");
+    EXPECT_EQ(Restore()->status, Status::Rejected);
+}
+
+TEST_F(RewardRestoreTest, NoConfiguredServerIsAnErrorNotNothingOwed) {
+    UseServer("");
+    const std::optional<RewardRestoreReply> reply = Restore();
+    ASSERT_TRUE(reply.has_value());
+    EXPECT_EQ(reply->status, Status::NetworkError);
+}
+
+}  // namespace
+}  // namespace game::testing
