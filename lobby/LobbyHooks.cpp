@@ -33,33 +33,14 @@ int LobbyHooks::MoreGamePackageCount() {
     return moreGamePackageCount ? moreGamePackageCount() : 0;
 }
 
-void LobbyHooks::OpenMoregame() {
-    if (openMoregame) {
-        openMoregame();
-    } else {
-        platform::Log::Info("More games: no store page to open here");
-    }
-}
-
-void LobbyHooks::OpenUrl(std::string_view url) {
-    if (openUrl) {
-        openUrl(url);
-    } else {
-        platform::Log::Infof("No browser to open '{}'", url);
-    }
-}
-
 void LobbyHooks::Reset() {
     isAuthenticated = nullptr;
     authenticate = nullptr;
     firstLoadCloudeLoadData = nullptr;
     showAchievementsUI = nullptr;
     isGoogleLogin = false;
-    isMainlobbyShowInterstitialAd = false;
     moreGameDownload = nullptr;
     moreGamePackageCount = nullptr;
-    openMoregame = nullptr;
-    openUrl = nullptr;
 }
 
 }  // namespace game

@@ -3,15 +3,13 @@
 #include "platform/time/Routine.h"
 
 #include <functional>
-#include <string_view>
 
 namespace game {
 
-// What the lobby asks of services built outside it: the platform game service (sign-in, the
-// first cloud load, the achievements view), the native service's interstitial flag, the
-// more-games catalogue and the browser. Each owner installs its hooks when it starts; until
-// then a hook answers as that service does when it is not there: nobody is signed in, a
-// sign-in fails at once, no cloud load starts, no game is promoted and nothing opens.
+// What the lobby asks of services not in the build yet: the platform game service (sign-in, the
+// first cloud load, the achievements view) and the more-games catalogue. Each owner installs its
+// hooks when it starts; until then a hook answers as that service does when it is not there:
+// nobody is signed in, a sign-in fails at once, no cloud load starts and no game is promoted.
 class LobbyHooks {
 public:
     using Result = std::function<void(bool success)>;
@@ -27,22 +25,15 @@ public:
     // The player wants the game service (kept by the profile keeper once it owns it).
     static inline bool                             isGoogleLogin = false;
 
-    // Native service: a game scene was started since the lobby last showed its interstitial.
-    static inline bool                             isMainlobbyShowInterstitialAd = false;
-
     // More games and cross-promotion.
     static inline std::function<platform::Routine()> moreGameDownload;
     static inline std::function<int()>             moreGamePackageCount;
-    static inline std::function<void()>            openMoregame;
-    static inline std::function<void(std::string_view url)> openUrl;
 
     static bool         IsAuthenticated();
     static void         Authenticate(Result result);
     static bool         FirstLoadCloudeLoadData(Result result);
     static void         ShowAchievementsUI();
     static int          MoreGamePackageCount();
-    static void         OpenMoregame();
-    static void         OpenUrl(std::string_view url);
 
     // Every hook back to "not there" (tests).
     static void         Reset();

@@ -15,6 +15,7 @@
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Screen.h"
+#include "platform/sdk/UrlOpener.h"
 #include "platform/storage/Prefs.h"
 #include "platform/text/TextFormat.h"
 #include "platform/time/Time.h"
@@ -24,6 +25,9 @@
 #include "services/ads/AdMobMediationManager.h"
 #include "services/ads/AdvertisementMgr.h"
 #include "services/analytics/AnalyticsEvents.h"
+#include "services/consent/GDPRController.h"
+#include "services/device/PlatformToolsManager.h"
+#include "services/native/HexolithNative.h"
 
 #include <cmath>
 #include <memory>
@@ -190,7 +194,7 @@ platform::Routine LobbyMain::OpeningRoutine() {
     SetActive(crossPromotionBannerPanel, false);
     CheckFirstShowMoreGame();
 
-    if (LobbyHooks::isMainlobbyShowInterstitialAd && Prefs::GetInt(PrefsKeys::ReviewPopupShowCount, 0) > 0) {
+    if (HexolithNative::Instance().isMainlobbyShowInterstitialAd && Prefs::GetInt(PrefsKeys::ReviewPopupShowCount, 0) > 0) {
         Ads().ShowInterstitial();
     }
     opened = true;
@@ -275,15 +279,20 @@ void LobbyMain::HandleBackKey() {
         OnClickCrossPromotionBannerClose();
     } else if (IsShown(moreGameContainer)) {
         Send(moreGameContainer, "OnClose");
-    } else if (IsShown(gdprAppQuitCheck)) {
-        Send(gdprAppQuitCheck, "OnClickCloseAppQuit");
-    } else if (IsShown(gdprSettingCheck)) {
-        Send(gdprSettingCheck, "OnCloseSettingGDPRCheckObject");
+    } else if (GDPRController* consent = Consent(); consent != nullptr && IsShown(consent->settingGDPRAppCloseObject)) {
+        consent->OnClickCloseAppQuit();
+    } else if (consent != nullptr && IsShown(consent->settingGDPRCheckObject)) {
+        consent->OnCloseSettingGDPRCheckObject();
     } else if (ADCheckPopUp* notice = ADCheckPopUp::instance.Get(); notice != nullptr && notice->IsShown()) {
         notice->ClosePopup();
     } else if (LobbyMono* top = popupMono.Peek()) {
         top->Close(popupMono);
     }
+}
+
+GDPRController* LobbyMain::Consent() const {
+    const platform::GameObject* panel = option.Get();
+    return panel != nullptr ? panel->GetComponentInChildren<GDPRController>(true) : nullptr;
 }
 
 void LobbyMain::Close(PopupStack&) {
@@ -404,7 +413,7 @@ void LobbyMain::GameStart() {
     UILoading::StartTiming(kTimingCategory, kTimingName);
     platform::Engine::Current().LoadScene(stageID);
     GameDataMgr::stageID = stageID;
-    LobbyHooks::isMainlobbyShowInterstitialAd = true;
+    HexolithNative::Instance().isMainlobbyShowInterstitialAd = true;
 }
 
 void LobbyMain::ClickIngameContinueAccept() {
@@ -437,7 +446,7 @@ platform::Routine LobbyMain::LoadSlotRoutine() {
     GameDataMgr::IsLoadedGame = true;
     UILoading::StartTiming(kTimingCategory, kTimingName);
     platform::Engine::Current().LoadScene(GameDataMgr::stageID);
-    LobbyHooks::isMainlobbyShowInterstitialAd = true;
+    HexolithNative::Instance().isMainlobbyShowInterstitialAd = true;
 }
 
 // ---- panels ----
@@ -670,7 +679,7 @@ platform::Routine LobbyMain::MoreGameRoutine() {
     }
     UILoading::Hide();
     if (LobbyHooks::MoreGamePackageCount() == 0) {
-        LobbyHooks::OpenMoregame();
+        PlatformToolsManager::Instance().OpenMoregame();
     } else {
         OpenMoreGamePanel();
     }
@@ -719,7 +728,7 @@ void LobbyMain::CrossPromotionBanner() {
 }
 
 void LobbyMain::OnClickCrossPromotionBanner() {
-    LobbyHooks::OpenUrl(Common::crossPromotionBannerLink_url);
+    platform::UrlOpener::Current().Open(Common::crossPromotionBannerLink_url);
     OnClickCrossPromotionBannerClose();
 }
 
@@ -763,8 +772,6 @@ void LobbyMain::ReadFields(const platform::FieldReader& fields) {
     fields.Read("accessTimeReward", accessTimeReward);
     fields.Read("clickAccessTimeReward", clickAccessTimeReward);
     fields.Read("accessTimeRewardRemainLabel", accessTimeRewardRemainLabel);
-    fields.Read("gdprAppQuitCheck", gdprAppQuitCheck);
-    fields.Read("gdprSettingCheck", gdprSettingCheck);
 }
 
 }  // namespace game

@@ -16,6 +16,7 @@
 
 namespace game {
 
+class GDPRController;
 class ItemShop;
 class LobbyEventButton;
 
@@ -26,9 +27,9 @@ class LobbyEventButton;
 // Panels built elsewhere are scene objects the lobby's fields name. The lobby shows, hides and
 // stacks them (through the LobbyMono on the panel's object) and sends each panel the operation
 // it owns by name: "SetShop" (GoodsType) to the cash shop, "ShowBox" and "ShowResult" (skin id)
-// to the gacha, "SetMoreGame" (the lobby's object) and "OnClose" to the more-games panel,
-// "OnClickCloseAppQuit" and "OnCloseSettingGDPRCheckObject" to the consent panels. A panel the
-// scene does not have yet leaves its entry doing nothing but a log line.
+// to the gacha, "SetMoreGame" (the lobby's object) and "OnClose" to the more-games panel. The
+// consent controller is found in the options panel. A panel the scene does not have yet leaves
+// its entry doing nothing but a log line.
 class LobbyMain : public LobbyMono {
 public:
     static constexpr int    kAdvertisementValue = 15;
@@ -90,9 +91,6 @@ public:
     platform::Ref<platform::Label>      accessTimeRewardRemainLabel;
     bool                iaShowAccessTimeReward = true;
     bool                isGaudeCashShop = false;
-    // The consent panels of the options panel, which take the back key first.
-    platform::Ref<platform::GameObject> gdprAppQuitCheck;
-    platform::Ref<platform::GameObject> gdprSettingCheck;
 
     // Currencies: reading gives the profile's value; writing stores it at once and counts the
     // label there one frame at a time.
@@ -173,6 +171,8 @@ private:
     // The LobbyMono on a panel's object; none (logged) when the scene has no such panel.
     LobbyMono*          PanelOf(const platform::Ref<platform::GameObject>& panel, std::string_view what) const;
     static bool         IsShown(const platform::Ref<platform::GameObject>& panel);
+    // The consent controller of the options panel, which takes the back key before the stack.
+    GDPRController*     Consent() const;
 
     std::uint64_t       seenBackReleases = 0;
     bool                opened = false;

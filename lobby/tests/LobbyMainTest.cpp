@@ -5,7 +5,9 @@
 #include "platform/sdk/FakeNetworkReachability.h"
 #include "platform/sdk/FakeProcess.h"
 #include "platform/sdk/FakeRewardedVideoAd.h"
+#include "services/ads/ADCheckPopUp.h"
 #include "services/ads/AdMobMediationManager.h"
+#include "services/native/HexolithNative.h"
 
 #include <vector>
 
@@ -90,6 +92,16 @@ TEST_F(LobbyMainTest, TheBackKeyAtTheBottomOfTheStackTogglesTheQuitPanel) {
     EXPECT_EQ(Lobby().popupMono.Count(), 1);
 }
 
+TEST_F(LobbyMainTest, AnOpenAdNoticeTakesTheBackKeyBeforeTheStack) {
+    OpenWith(800, 120);
+    ADCheckPopUp& notice = *ADCheckPopUp::instance;
+    notice.showPopup("No video");
+    UiTestDriver::BackKey();
+    engine->RunFrame();
+    EXPECT_FALSE(notice.IsShown());
+    EXPECT_FALSE(Shown(kQuitPanel)) << "the key went to the notice only";
+}
+
 TEST_F(LobbyMainTest, QuittingSavesTheProfileBeforeTheGameEnds) {
     auto fake = std::make_unique<platform::FakeProcess>();
     const platform::FakeProcess& process = *fake;
@@ -118,7 +130,7 @@ TEST_F(LobbyMainTest, ANewRunLoadsTheGameSceneOfItsLobby) {
         EXPECT_EQ(ActiveBuildIndex(), c.game) << "from lobby " << c.lobby;
         EXPECT_EQ(GameDataMgr::stageID, c.game);
         EXPECT_FALSE(GameDataMgr::IsLoadedGame);
-        EXPECT_TRUE(LobbyHooks::isMainlobbyShowInterstitialAd);
+        EXPECT_TRUE(HexolithNative::Instance().isMainlobbyShowInterstitialAd);
         Restart();
     }
 }
