@@ -1,9 +1,11 @@
 #include "app/DesktopRun.h"
 
 #include "app/GameScenes.h"
+#include "foundation/resource/ResourceMgr.h"
 #include "platform/core/Engine.h"
 #include "platform/desktop/DesktopFrontEnd.h"
 #include "platform/registry/EngineServices.h"
+#include "platform/sdk/LocalProcess.h"
 #include "app/GameComponents.h"
 #include "platform/time/Clock.h"
 
@@ -29,7 +31,9 @@ std::optional<int> RunDesktop(const DesktopRunOptions& options) {
     platform::EngineServices::AddStandardSystems(engine);
     RegisterGameComponents();
     RegisterGameScenes(engine.Scenes());
-    engine.LoadSceneImmediate(static_cast<int>(BuildIndex::Consent));
+    // Ending the app stops the frame loop, so everything is torn down and saved in order.
+    platform::Process::Install(std::make_unique<platform::LocalProcess>([&engine] { engine.RequestQuit(); }));
+    engine.LoadSceneImmediate(static_cast<int>(BootScene()));
     int frames = frontEnd->Run(options.seconds);
     if (!options.screenshot.empty()) {
         frontEnd->CaptureFrame().SavePng(options.screenshot);
@@ -37,6 +41,8 @@ std::optional<int> RunDesktop(const DesktopRunOptions& options) {
     }
     // Closing the window is quitting: the game saves on this.
     engine.SendApplicationQuit();
+    ResourceMgr::DestroyInstance();   // see RunHeadless
+    platform::Process::Install(nullptr);
     return frames;
 }
 

@@ -2,6 +2,7 @@
 
 #include "combat/CombatComponents.h"
 #include "foundation/ui/RegisterFoundationUiComponents.h"
+#include "lobby/LobbyComponents.h"
 #include "platform/registry/RegisterPlatformComponents.h"
 #include "services/RegisterServicesComponents.h"
 #include "stage/StageComponents.h"
@@ -14,6 +15,7 @@ void RegisterGameComponents() {
     RegisterCombatComponents();
     RegisterStageComponents();
     RegisterServicesComponents();
+    RegisterLobbyComponents();
 }
 
 }  // namespace game

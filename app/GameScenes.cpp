@@ -1,11 +1,14 @@
 #include "app/GameScenes.h"
 
+#include "foundation/prefs/Prefs.h"
 #include "platform/assets/Instantiate.h"
 #include "platform/assets/Resources.h"
 #include "platform/base/Log.h"
+#include "platform/base/Random.h"
 #include "platform/core/Scene.h"
 
 #include <string>
+#include <string_view>
 
 namespace game {
 namespace {
@@ -24,7 +27,28 @@ constexpr SceneEntry kScenes[] = {
     {BuildIndex::Ingame, "Ingame"},
 };
 
+bool SceneHasContent(std::string_view name) {
+    const platform::PrefabRef scene = platform::Resources::LoadPrefab(std::string("Scenes/") + std::string(name));
+    if (!scene) {
+        return false;
+    }
+    const auto objects = scene->Root().find("objects");
+    return objects != scene->Root().end() && objects->is_array() && !objects->empty();
+}
+
 }  // namespace
+
+BuildIndex RandomLobby() {
+    return platform::Random::Range(0, 2) == 0 ? BuildIndex::Lobby : BuildIndex::LobbyXmas;
+}
+
+BuildIndex BootScene() {
+    if (SceneHasContent("Consent")) {
+        return BuildIndex::Consent;
+    }
+    Prefs::Initialize();
+    return RandomLobby();
+}
 
 void RegisterGameScenes(platform::SceneTable& table) {
     for (const SceneEntry& entry : kScenes) {

@@ -16,5 +16,10 @@ enum class BuildIndex {
 
 // Fills the engine's scene table: each build index builds its scene from "Scenes/<name>".
 void                    RegisterGameScenes(platform::SceneTable& table);
+// One of the two lobbies, each with the same chance, as the logo scene and a run's end pick one.
+BuildIndex              RandomLobby();
+// The scene the game boots into: the consent scene once it has content; until the start-up
+// scenes are built, a lobby (after what the consent scene does first: the preferences).
+BuildIndex              BootScene();
 
 }  // namespace game

@@ -1,9 +1,12 @@
 #include "app/HeadlessRun.h"
 
+#include "app/Autopilot.h"
 #include "app/GameScenes.h"
+#include "foundation/resource/ResourceMgr.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/registry/EngineServices.h"
+#include "platform/sdk/LocalProcess.h"
 #include "app/GameComponents.h"
 
 #include <fmt/format.h>
@@ -23,26 +26,42 @@ HeadlessSummary RunHeadless(const HeadlessOptions& options) {
         platform::EngineServices::AddStandardSystems(engine);
         RegisterGameComponents();
         RegisterGameScenes(engine.Scenes());
-        engine.LoadSceneImmediate(static_cast<int>(BuildIndex::Consent));
-        summary.frames = engine.RunFor(options.seconds);
+        // Ending the app stops the frame loop, so everything is torn down and saved in order.
+        platform::Process::Install(std::make_unique<platform::LocalProcess>([&engine] { engine.RequestQuit(); }));
+        engine.LoadSceneImmediate(static_cast<int>(BootScene()));
+        Autopilot pilot;
+        while (engine.GetTime().unscaledTime < options.seconds - 1e-9 && !engine.QuitRequested()) {
+            engine.RunFrame();
+            pilot.Step(engine);
+            ++summary.frames;
+        }
+        summary.autopilot = pilot.Report();
         summary.simulatedSeconds = engine.GetTime().unscaledTime;
         summary.scenesLoaded = engine.ScenesLoaded();
         summary.finalScene = engine.ActiveScene().Name();
         summary.objects = engine.ActiveScene().ObjectCount() + engine.PersistentScene().ObjectCount();
         engine.SendApplicationQuit();
+        // Dropped while the platform's asset cache still exists: its destructor asks that cache
+        // to unload, which it cannot do among the process's exit handlers.
+        ResourceMgr::DestroyInstance();
+        platform::Process::Install(nullptr);
     }
     platform::Log::SetSink(std::move(previous));
     return summary;
 }
 
 std::string FormatSummary(const HeadlessSummary& summary) {
-    return fmt::format(
+    std::string text = fmt::format(
         "Headless run: {} frames, {:.1f} s of game time\n"
         "  scenes loaded: {}, last scene: {}\n"
         "  live objects at the end: {}\n"
         "  errors logged: {}\n",
         summary.frames, summary.simulatedSeconds, summary.scenesLoaded, summary.finalScene, summary.objects,
         summary.errors);
+    for (const std::string& line : summary.autopilot) {
+        text += fmt::format("  autopilot: {}\n", line);
+    }
+    return text;
 }
 
 }  // namespace game

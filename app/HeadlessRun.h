@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -18,9 +19,10 @@ struct HeadlessSummary {
     std::string         finalScene;
     std::size_t         objects = 0;
     int                 errors = 0;
+    std::vector<std::string> autopilot;     // what the autopilot did, in order
 };
 
-// Boots the game on a manual clock from scene 0 and runs it for a while, counting what ran.
+// Boots the game on a manual clock and lets the autopilot play it for a while, counting what ran.
 HeadlessSummary         RunHeadless(const HeadlessOptions& options);
 std::string             FormatSummary(const HeadlessSummary& summary);
 

@@ -64,6 +64,7 @@ protected:
         PlayerAbilityMgr::gameStart = nullptr;
         GameDataMgr::ResetAll();
         platform::Time::SetTimeScale(1.0f);
+        ResourceMgr::DestroyInstance();   // the run filled the in-game skill set; later tests load their own
     }
 
     void BuildScene() {
@@ -73,12 +74,17 @@ protected:
         cameraObject.AddComponent<platform::Camera>();
         scene.CreateObject("JoystickController").AddComponent<JoystickController>();
         players = &scene.CreateObject("PlayerMgr").AddComponent<PlayerMgr>();
-        const platform::LogCapture quiet;  // the shipped data has no skin or pet templates
+        // A skin without a template: the run's body gets the test's skin below, as these cases expect.
+        GameDataMgr::playerData.equipCharacterSkin = kUnshippedSkin;
+        const platform::LogCapture quiet;  // no skin or pet templates for these names
         players->SetIngameCharacter([this](Character&) { ++deaths; });
         GiveSkin(*players);
     }
 
-    // The skin the shipped data lacks: the bones the weapon mounts on.
+    static constexpr const char* kUnshippedSkin = "Skin_Unshipped";
+    static constexpr const char* kUnshippedPet = "Pet_Unshipped";
+
+    // The skin the data lacks: the bones the weapon mounts on.
     static void GiveSkin(PlayerMgr& owner) {
         const platform::LogCapture quiet;
         PlayerRig::BuildSkin(owner.playerCharacter->GetTransform());
@@ -101,7 +107,7 @@ protected:
 };
 
 TEST_F(RunFixture, TheRunPlayerHasTheEquippedWeaponCharacterAbilitiesAndDeathCallback) {
-    GameDataMgr::playerData.equipPet = "Pet_Bulldog";
+    GameDataMgr::playerData.equipPet = kUnshippedPet;
     platform::LogCapture log;
     BuildScene();
     ASSERT_NE(players->playerCharacter.Get(), nullptr);
@@ -116,8 +122,8 @@ TEST_F(RunFixture, TheRunPlayerHasTheEquippedWeaponCharacterAbilitiesAndDeathCal
 TEST_F(RunFixture, AMissingPetTemplateIsLoggedAndAnEmptyNameRemovesThePet) {
     BuildScene();
     platform::LogCapture log;
-    players->CreatePet("Pet_Bulldog", false);
-    EXPECT_TRUE(log.Contains("Pet_Bulldog"));
+    players->CreatePet(kUnshippedPet, false);
+    EXPECT_TRUE(log.Contains(kUnshippedPet));
     EXPECT_EQ(players->pet(), nullptr);
     players->CreatePet("", false);
     EXPECT_EQ(players->pet(), nullptr);

@@ -1,0 +1,128 @@
+#include "lobby/LobbyEventButton.h"
+
+#include "foundation/table/TableMgr.h"
+#include "foundation/ui/UILoading.h"
+#include "platform/assets/FieldReader.h"
+#include "platform/core/GameObject.h"
+#include "platform/sdk/NetworkReachability.h"
+#include "platform/ui/TweenPosition.h"
+#include "services/ads/ADCheckPopUp.h"
+#include "services/ads/AdMobMediationManager.h"
+
+namespace game {
+namespace {
+
+void ShowNotice(std::string_view key) {
+    if (ADCheckPopUp* popup = ADCheckPopUp::instance.Get()) {
+        popup->showPopup(TableMgr::LocalizeString(key));
+    }
+}
+
+}  // namespace
+
+void LobbyEventButton::Awake() {
+    if (!widget) {
+        widget = GetComponent<platform::Widget>();
+    }
+    if (!boxCollider2D) {
+        boxCollider2D = GetComponent<platform::BoxCollider2D>();
+    }
+    if (platform::BoxCollider2D* collider = boxCollider2D.Get()) {
+        collider->SetEnabled(false);
+    }
+    isShow = false;
+    if (platform::Widget* own = widget.Get()) {
+        platform::Transform& placement = own->GetTransform();
+        placement.SetLocalPosition(placement.LocalPosition() + platform::Vector3(showRandomMachine, 0.0f, 0.0f));
+    }
+}
+
+void LobbyEventButton::Slide(float distance) {
+    platform::Widget* own = widget.Get();
+    if (own == nullptr) {
+        return;
+    }
+    platform::GameObject& object = own->GetGameObject();
+    const platform::Vector3 to = object.GetTransform().LocalPosition() + platform::Vector3(distance, 0.0f, 0.0f);
+    platform::TweenPosition& tween = platform::TweenPosition::Begin(object, kSlideSeconds, to);
+    tween.method = platform::EaseMethod::EaseOut;
+    tween.onFinished.Clear();
+    const platform::Ref<LobbyEventButton> self(this);
+    tween.onFinished.Add([self] {
+        if (self) {
+            self->MoveFinish();
+        }
+    });
+}
+
+void LobbyEventButton::Show() {
+    if (isShow) {
+        return;
+    }
+    isShow = true;
+    Slide(-showRandomMachine);
+}
+
+void LobbyEventButton::Hide() {
+    if (!isShow) {
+        return;
+    }
+    if (platform::BoxCollider2D* collider = boxCollider2D.Get()) {
+        collider->SetEnabled(false);
+    }
+    isShow = false;
+    Slide(showRandomMachine);
+}
+
+void LobbyEventButton::MoveFinish() {
+    if (platform::BoxCollider2D* collider = boxCollider2D.Get()) {
+        collider->SetEnabled(isShow);
+    }
+}
+
+void LobbyEventButton::ShowAds(ResultCallback callback) {
+    if (!platform::NetworkReachability::Current().IsReachable()) {
+        ShowNotice(kNoNetworkKey);
+        return;
+    }
+    AdMobMediationManager& ads = AdMobMediationManager::Instance();
+    if (!ads.CheckLoadReward()) {
+        ShowNotice(kNoVideoKey);
+        ads.LoadRewarded();
+        return;
+    }
+    resultCallback = std::move(callback);
+    UILoading::Show();
+    const platform::Ref<LobbyEventButton> self(this);
+    ads.ShowRewardBasedVideo(
+        [self](AdsResult result, const std::string&) {
+            if (self) {
+                self->OnVideoResult(result);
+            }
+        },
+        [] {});
+}
+
+void LobbyEventButton::OnVideoResult(AdsResult result) {
+    StartCoroutine(DeliverResult(result == AdsResult::Rewarded));
+}
+
+platform::Routine LobbyEventButton::DeliverResult(bool success) {
+    co_await AdMobMediationManager::RewardSettleWait();
+    UILoading::Hide();
+    // One attempt per lobby visit: the button leaves whatever the outcome.
+    const ResultCallback callback = std::move(resultCallback);
+    resultCallback = nullptr;
+    if (callback) {
+        callback(success);
+    }
+    Hide();
+}
+
+void LobbyEventButton::ReadFields(const platform::FieldReader& fields) {
+    fields.Read("widget", widget);
+    fields.Read("boxCollider2D", boxCollider2D);
+    fields.Read("showRandomMachine", showRandomMachine);
+}
+
+}  // namespace game
