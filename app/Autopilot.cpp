@@ -95,7 +95,8 @@ void Autopilot::Step(platform::Engine& engine) {
         }
         break;
     case State::InRun:
-        if (engine.ActiveScene().RootCount() == 0 && InState(engine) >= kStandInRunSeconds) {
+        // Until the in-game session spawns a player, the arena has nobody to play: stand in for the run.
+        if (platform::GameObject::FindWithTag("Player") == nullptr && InState(engine) >= kStandInRunSeconds) {
             StandInForTheRun(engine);
             Enter(State::WaitLobbyAgain, engine);
         }
