@@ -22,16 +22,17 @@ struct ResourceState {
 };
 
 ResourceState& State() {
-    static ResourceState state = [] {
-        ResourceState initial;
+    // Never destroyed: managers that outlive main() may still release their assets at exit.
+    static ResourceState* state = [] {
+        auto* initial = new ResourceState();
         if (const char* dataDir = std::getenv("GAME_DATA_DIR")) {
-            initial.root = fs::path(dataDir) / "Resources";
+            initial->root = fs::path(dataDir) / "Resources";
         } else {
-            initial.root = fs::path("data") / "Resources";
+            initial->root = fs::path("data") / "Resources";
         }
         return initial;
     }();
-    return state;
+    return *state;
 }
 
 // Relative, with no "..", no root and no empty parts.
