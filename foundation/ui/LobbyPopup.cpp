@@ -1,45 +1,18 @@
 #include "foundation/ui/LobbyPopup.h"
 
 #include "foundation/ui/PopupStack.h"
+#include "foundation/ui/WidgetRefs.h"
 #include "platform/assets/FieldReader.h"
 
 namespace game {
 namespace {
 
-void SetActive(const platform::Ref<platform::GameObject>& object, bool active) {
-    if (platform::GameObject* target = object.Get()) {
-        target->SetActive(active);
-    }
-}
+using namespace widget_refs;
 
 template <typename T>
 void SetObjectActive(const platform::Ref<T>& component, bool active) {
     if (T* target = component.Get()) {
         target->GetGameObject().SetActive(active);
-    }
-}
-
-void SetText(const platform::Ref<platform::Label>& label, std::string_view text) {
-    if (platform::Label* target = label.Get()) {
-        target->SetText(std::string(text));
-    }
-}
-
-void Attach(const platform::Ref<platform::Button>& button, LobbyPopup::Handler handler) {
-    if (platform::Button* target = button.Get()) {
-        target->onClick.Add(std::move(handler));
-    }
-}
-
-void Empty(const platform::Ref<platform::Button>& button) {
-    if (platform::Button* target = button.Get()) {
-        target->onClick.Clear();
-    }
-}
-
-void Run(const platform::Ref<platform::Button>& button) {
-    if (platform::Button* target = button.Get()) {
-        target->RunHandlers();
     }
 }
 

@@ -1,38 +1,14 @@
 #include "services/native/ReviewPopup.h"
 
 #include "foundation/ui/PopupStack.h"
+#include "foundation/ui/WidgetRefs.h"
 #include "platform/assets/FieldReader.h"
 
 #include <string>
 
 namespace game {
-namespace {
 
-void SetActive(const platform::Ref<platform::GameObject>& object, bool active) {
-    if (platform::GameObject* target = object.Get()) {
-        target->SetActive(active);
-    }
-}
-
-void Attach(const platform::Ref<platform::Button>& button, ReviewPopup::Handler handler) {
-    if (platform::Button* target = button.Get(); target != nullptr && handler) {
-        target->onClick.Add(std::move(handler));
-    }
-}
-
-void Empty(const platform::Ref<platform::Button>& button) {
-    if (platform::Button* target = button.Get()) {
-        target->onClick.Clear();
-    }
-}
-
-void Run(const platform::Ref<platform::Button>& button) {
-    if (platform::Button* target = button.Get()) {
-        target->RunHandlers();
-    }
-}
-
-}  // namespace
+using namespace widget_refs;
 
 void ReviewPopup::Awake() {
     instance = platform::Ref<ReviewPopup>(this);
