@@ -17,6 +17,8 @@
 #include "stage/NpcGun.h"
 #include "stage/NpcProjectiles.h"
 #include "stage/NpcShortrange.h"
+#include "stage/hud/IngameUIMgr.h"
+#include "stage/hud/UISkillButton.h"
 
 namespace game {
 
@@ -40,6 +42,9 @@ void RegisterStageComponents() {
     ComponentRegistry::Register<EnemyPointMgr>("EnemyPointMgr");
     ComponentRegistry::Register<EnemyPoint>("EnemyPoint");
     ComponentRegistry::Register<NavigationMapsetting>("NavigationMapsetting");
+
+    ComponentRegistry::Register<IngameUIMgr>("IngameUIMgr");
+    ComponentRegistry::Register<UISkillButton>("UISkillButton");
 }
 
 }  // namespace game
