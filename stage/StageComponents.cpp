@@ -18,6 +18,8 @@
 #include "stage/NpcProjectiles.h"
 #include "stage/NpcShortrange.h"
 #include "stage/hud/IngameUIMgr.h"
+#include "stage/hud/UIAbilityCase.h"
+#include "stage/hud/UICaracterMessage.h"
 #include "stage/hud/UISkillButton.h"
 
 namespace game {
@@ -45,6 +47,8 @@ void RegisterStageComponents() {
 
     ComponentRegistry::Register<IngameUIMgr>("IngameUIMgr");
     ComponentRegistry::Register<UISkillButton>("UISkillButton");
+    ComponentRegistry::Register<UICaracterMessage>("UICaracterMessage");
+    ComponentRegistry::Register<UIAbilityCase>("UIAbilityCase");
 }
 
 }  // namespace game
