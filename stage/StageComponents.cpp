@@ -17,6 +17,7 @@
 #include "stage/NpcGun.h"
 #include "stage/NpcProjectiles.h"
 #include "stage/NpcShortrange.h"
+#include "stage/session/IngameMgr.h"
 #include "stage/hud/IngameUIMgr.h"
 #include "stage/hud/UIAbilityCase.h"
 #include "stage/hud/UICaracterMessage.h"
@@ -44,6 +45,8 @@ void RegisterStageComponents() {
     ComponentRegistry::Register<EnemyPointMgr>("EnemyPointMgr");
     ComponentRegistry::Register<EnemyPoint>("EnemyPoint");
     ComponentRegistry::Register<NavigationMapsetting>("NavigationMapsetting");
+
+    ComponentRegistry::Register<IngameMgr>("IngameMgr");
 
     ComponentRegistry::Register<IngameUIMgr>("IngameUIMgr");
     ComponentRegistry::Register<UISkillButton>("UISkillButton");
