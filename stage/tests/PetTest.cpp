@@ -244,5 +244,28 @@ TEST_F(PetFixture, ThePlayerManagersRunPetFightsAndItsLobbyPetOnlyShows) {
     EXPECT_EQ(PetAI::Of(*players.pet()), nullptr);
 }
 
+TEST_F(PetFixture, EveryShippedPetFightsWithItsOwnRecord) {
+    for (const char* name : {"Pet_Bulldog", "Pet_Wildcat", "Pet_Drone"}) {
+        SCOPED_TRACE(name);
+        const PetInfo* info = TableMgr::GetPetInfo(name);
+        ASSERT_NE(info, nullptr);
+        PetAttackerAI& pet = MakePet({2.0f, 0.0f, 0.0f}, name);
+        EXPECT_EQ(pet.targetTypeId, name) << "the ability manager looks the record up by it";
+        EXPECT_EQ(pet.damage, static_cast<int>(TableMgr::GetAbilityValue(info->PublicAbility[0])->levelValue[0]));
+        EXPECT_GT(pet.damage, 0);
+        EXPECT_FALSE(pet.attackSound.empty());
+        Clear();
+    }
+}
+
+TEST_F(PetFixture, ACopyWithoutItsRecordOnlyShows) {
+    platform::GameObject* copy =
+        platform::Instantiate(*ResourceMgr::GetPet("Pet_Bulldog"), {2.0f, 0.0f, 0.0f}, platform::Quaternion::Identity());
+    const Vector3 at = copy->GetTransform().Position();
+    player->GetTransform().SetPosition({-10.0f, 0.0f, 0.0f});
+    RunFor(1.0f);
+    EXPECT_LT((copy->GetTransform().Position() - at).Magnitude(), 0.01f) << "a shop tile's pet stays on its tile";
+}
+
 }  // namespace
 }  // namespace game
