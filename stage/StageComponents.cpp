@@ -20,6 +20,10 @@
 #include "stage/session/IngameMgr.h"
 #include "stage/hud/IngameUIMgr.h"
 #include "stage/hud/UISkillButton.h"
+#include "stage/pet/PetAnimator.h"
+#include "stage/pet/PetAttackerAI.h"
+#include "stage/radar/RadarController.h"
+#include "stage/radar/UIEnemyPositionIcon.h"
 
 namespace game {
 
@@ -48,6 +52,12 @@ void RegisterStageComponents() {
 
     ComponentRegistry::Register<IngameUIMgr>("IngameUIMgr");
     ComponentRegistry::Register<UISkillButton>("UISkillButton");
+
+    ComponentRegistry::Register<PetAttackerAI>("PetAttackerAI");
+    ComponentRegistry::Register<PetAnimator>("PetAnimator");
+
+    ComponentRegistry::Register<RadarController>("RadarController");
+    ComponentRegistry::Register<UIEnemyPositionIcon>("UIEnemyPositionIcon");
 }
 
 }  // namespace game
