@@ -6,6 +6,7 @@
 #include "foundation/table/TableMgr.h"
 #include "foundation/ui/LobbyPopup.h"
 #include "foundation/ui/UILoading.h"
+#include "foundation/ui/WidgetRefs.h"
 #include "lobby/LobbyMain.h"
 #include "lobby/options/LanguageButton.h"
 #include "lobby/options/LanguagePopup.h"
@@ -28,15 +29,12 @@
 namespace game {
 namespace {
 
+using widget_refs::SetActive;
+using widget_refs::SetText;
+
 constexpr int kKoreanCode = 0;
 constexpr std::string_view kKoreanCoupon = "쿠폰 입력";
 constexpr std::string_view kCoupon = "Coupon";
-
-void SetText(const platform::Ref<platform::Label>& label, std::string_view text) {
-    if (platform::Label* target = label.Get()) {
-        target->SetText(std::string(text));
-    }
-}
 
 void SetLocalized(const platform::Ref<platform::Label>& label, std::string_view key) {
     SetText(label, TableMgr::LocalizeString(key));
@@ -49,12 +47,6 @@ std::string_view OnOff(bool on) {
 void ShowSwitch(const platform::Ref<platform::Sprite>& sprite, bool on) {
     if (platform::Sprite* target = sprite.Get()) {
         target->spriteName = std::string(on ? LobbyOption::kOnSprite : LobbyOption::kOffSprite);
-    }
-}
-
-void SetShown(const platform::Ref<platform::GameObject>& object, bool shown) {
-    if (platform::GameObject* target = object.Get()) {
-        target->SetActive(shown);
     }
 }
 
@@ -84,14 +76,14 @@ OptionInfo& Options() {
 // ---- creation and first frame ----
 
 void LobbyOption::Awake() {
-    SetShown(btDev, false);
-    SetShown(goCouponButton, false);
+    SetActive(btDev, false);
+    SetActive(goCouponButton, false);
     languages = {{0, "한국어"},       {1, "English"},      {2, "日本語"},     {3, "简化字"},
                  {4, "正體字"},       {5, "Deutsche"},     {6, "italiano"},   {7, "Español"},
                  {8, "Français"},     {9, "Bahasa melayu"}, {10, "português"}, {11, "tiếng Việt"},
                  {12, "Türkçe"},      {13, "ภาษาไทย"},     {14, "Русский язык"}, {15, "हिन्दी"}};
     lbVerson = lbVerson_Android;
-    SetShown(gdprCheckButton, Common::isGDPRCountry || Prefs::GetBoolean(PrefsKeys::isAgreeGDPR, false));
+    SetActive(gdprCheckButton, Common::isGDPRCountry || Prefs::GetBoolean(PrefsKeys::isAgreeGDPR, false));
     RegisterEntries();
 }
 

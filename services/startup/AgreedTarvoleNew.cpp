@@ -4,6 +4,7 @@
 #include "foundation/prefs/Prefs.h"
 #include "foundation/profile/GameDataMgr.h"
 #include "foundation/table/TableMgr.h"
+#include "foundation/ui/WidgetRefs.h"
 #include "foundation/util/QVUtil.h"
 #include "platform/assets/FieldReader.h"
 #include "platform/base/Log.h"
@@ -22,13 +23,9 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kKoreanRegion = "kr";
+using widget_refs::SetActive;
 
-void SetShown(const platform::Ref<platform::GameObject>& object, bool shown) {
-    if (platform::GameObject* target = object.Get()) {
-        target->SetActive(shown);
-    }
-}
+constexpr std::string_view kKoreanRegion = "kr";
 
 bool IsShown(const platform::GameObject* object) {
     return object != nullptr && object->ActiveInHierarchy();
@@ -83,7 +80,7 @@ void AgreedTarvoleNew::Awake() {
     if (platform::Label* version = versionLabel.Get()) {
         version->SetText("VER." + device.clientVersion + " " + device.clientVersionCode);
     }
-    SetShown(loadingUI, false);
+    SetActive(loadingUI, false);
     if (platform::Texture* logo = tarvoleCI.Get()) {
         logo->SetColor(color);
         logo->GetGameObject().SetActive(true);
@@ -163,15 +160,15 @@ platform::Routine AgreedTarvoleNew::AgreeStart() {
         logo->SetColor(color);
         logo->GetGameObject().SetActive(false);
     }
-    SetShown(loadingUI, true);
+    SetActive(loadingUI, true);
 
     co_await FadeBackground();
 
     if (Common::GetDeviceLangByAds() == kKoreanRegion && !Prefs::GetBoolean(PrefsKeys::ApplyPrivate, false)) {
-        SetShown(applyTextDialog, true);
+        SetActive(applyTextDialog, true);
         co_await platform::WaitUntil([] { return Prefs::GetBoolean(PrefsKeys::ApplyPrivate, false); });
     }
-    SetShown(applyTextDialog, false);
+    SetActive(applyTextDialog, false);
     OnCheckGDPR();
     co_await platform::NextFrame{};
 }
@@ -214,13 +211,13 @@ platform::Routine AgreedTarvoleNew::FadeBackground() {
 
 void AgreedTarvoleNew::OnApplyPrivateLeft() {
     isLeftEnable = !isLeftEnable;
-    SetShown(leftSelected, isLeftEnable);
+    SetActive(leftSelected, isLeftEnable);
     StoreApplyPrivateWhenBothOn();
 }
 
 void AgreedTarvoleNew::OnApplyPrivateRight() {
     isRightEnable = !isRightEnable;
-    SetShown(rightSelected, isRightEnable);
+    SetActive(rightSelected, isRightEnable);
     StoreApplyPrivateWhenBothOn();
 }
 
@@ -299,7 +296,7 @@ void AgreedTarvoleNew::Close(PopupStack&) {
 }
 
 void AgreedTarvoleNew::ClickQuitClose() {
-    SetShown(quit, false);
+    SetActive(quit, false);
 }
 
 void AgreedTarvoleNew::ReadFields(const platform::FieldReader& fields) {

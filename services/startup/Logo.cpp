@@ -3,6 +3,7 @@
 #include "foundation/profile/GameDataMgr.h"
 #include "foundation/table/TableMgr.h"
 #include "foundation/ui/UILoading.h"
+#include "foundation/ui/WidgetRefs.h"
 #include "platform/assets/FieldReader.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -23,16 +24,10 @@ void SetWidgetColor(const platform::Ref<platform::Texture>& widget, const platfo
     }
 }
 
-void SetShown(platform::GameObject* object, bool shown) {
-    if (object != nullptr) {
-        object->SetActive(shown);
-    }
-}
-
 }  // namespace
 
 void Logo::Awake() {
-    SetShown(goLoading.Get(), false);
+    widget_refs::SetActive(goLoading, false);
     for (const platform::Ref<platform::Texture>& partner : surportLogos) {
         SetWidgetColor(partner, color);
     }
@@ -55,7 +50,7 @@ platform::Routine Logo::LogoStart() {
     }
     co_await platform::WaitForSeconds{0.5f};
 
-    SetShown(goLoading.Get(), true);
+    widget_refs::SetActive(goLoading, true);
     const float shownAt = platform::Time::RealtimeSinceStartup();
     co_await platform::EndOfFrame{};
 
