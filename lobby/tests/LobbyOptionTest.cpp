@@ -67,6 +67,10 @@ protected:
     static const std::string& Text(const platform::Ref<platform::Label>& label) { return label->Text(); }
     LanguagePopup& List() const { return *Panel().languagePopup; }
     const std::string& PopupText() const { return LobbyPopup::_instance->lbContent->Text(); }
+    std::string CouponCaption() const {
+        const platform::Transform* label = Panel().goCouponButton->GetTransform().Find("Label");
+        return label != nullptr ? label->GetGameObject().GetComponent<platform::Label>()->Text() : std::string();
+    }
 
     platform::FakeDeviceInfo* device = nullptr;
     platform::FakeNetworkReachability* network = nullptr;
@@ -88,6 +92,7 @@ TEST_F(LobbyOptionTest, TheTogglesShowTheirValuesAndSurviveARestart) {
     EXPECT_EQ(Panel().btShadowSetting->spriteName, LobbyOption::kOnSprite);
     EXPECT_EQ(Panel().btSoundEffect->spriteName, LobbyOption::kOffSprite);
     EXPECT_EQ(platform::AudioSettings::EffectsVolume(), 0.0f) << "effect sound off silences the effects";
+    EXPECT_FALSE(platform::GameObject::Find("UI Root/Option/Frame/GameLevel")) << "the rating badge is Korean only";
 
     engine->SendApplicationQuit();
     Restart();
@@ -131,6 +136,46 @@ TEST_F(LobbyOptionTest, ChoosingTheCurrentLanguageOnlyClosesTheList) {
     EXPECT_EQ(TableMgr::CurrentLocalize(), 5);
     EXPECT_EQ(Text(Panel().lbLanguageBt), "Deutsche");
     EXPECT_EQ(Text(Panel().lbLanguage), TableMgr::LocalizeString("bshn"));
+    EXPECT_EQ(CouponCaption(), "Coupon");
+
+    Press(kChooseLanguage);
+    Press(LanguagePath("한국어"));
+    EXPECT_EQ(TableMgr::CurrentLocalize(), 0);
+    EXPECT_EQ(CouponCaption(), "쿠폰 입력");
+}
+
+TEST_F(LobbyOptionTest, SigningInStartsTheFirstCloudLoadAndSigningOutDropsTheWish) {
+    OpenOptions();
+    EXPECT_EQ(Text(Panel().lbSignInOut), LobbyOption::kSignIn);
+    Press("UI Root/Option/Frame/Account/SignInOut");
+    EXPECT_TRUE(service->IsSignedIn());
+    EXPECT_EQ(Text(Panel().lbSignInOut), LobbyOption::kSignOut);
+    EXPECT_TRUE(GameDataMgr::isGoogleLogin());
+    EXPECT_EQ(service->Reads() + service->Commits(), 1) << "the first cloud load found no copy and uploaded this one";
+    EXPECT_EQ(service->Commits(), 1);
+
+    Press("UI Root/Option/Frame/Account/SignInOut");
+    EXPECT_FALSE(service->IsSignedIn());
+    EXPECT_EQ(Text(Panel().lbSignInOut), LobbyOption::kSignIn);
+    EXPECT_FALSE(GameDataMgr::isGoogleLogin());
+
+    service->SetSignInStatus(platform::GameService::SignInStatus::Canceled);
+    Press("UI Root/Option/Frame/Account/SignInOut");
+    EXPECT_EQ(Text(Panel().lbSignInOut), LobbyOption::kSignIn);
+    EXPECT_FALSE(GameDataMgr::isGoogleLogin());
+
+    service->SetSignInStatus(platform::GameService::SignInStatus::Success);
+    Press("UI Root/Option/Frame/Account/SignInOut");
+    EXPECT_EQ(service->Commits(), 1) << "the first load ran once on this install";
+}
+
+TEST_F(LobbyOptionTest, ARestoreWithoutAnAnswerSaysTheNetworkIsNeededAndGrantsNothing) {
+    OpenOptions();
+    const int crystals = GameDataMgr::playerData.crystal;
+    Press("UI Root/Option/Frame/Account/Restoration");
+    EXPECT_EQ(PopupText(), TableMgr::LocalizeString("OUXL"));
+    Press(kAcceptOk);
+    EXPECT_EQ(GameDataMgr::playerData.crystal, crystals);
 }
 
 TEST_F(LobbyOptionTest, TheBackKeyClosesTheConsentSettingsFirstThenThePanel) {
