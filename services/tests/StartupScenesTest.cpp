@@ -180,6 +180,21 @@ TEST_F(StartupScenesTest, TheScreenAspectChoosesTheFit) {
     EXPECT_FALSE(root->fitWidth);
 }
 
+TEST_F(StartupScenesTest, OnlyAFoldableRefitsWhenItsScreenChanges) {
+    struct Case { const char* model; bool refits; };
+    for (const Case& c : {Case{"samsung SM-F900F", true}, Case{"samsung SM-G991B", false}}) {
+        Restart();
+        device->SetDeviceModel(c.model);
+        Boot();
+        const platform::UIRoot* root = Consent()->uiRoot.Get();
+        ASSERT_TRUE(root->fitWidth) << c.model;
+        platform::Screen::SetSize(2160, 1080);
+        engine->RunFrames(2);
+        EXPECT_EQ(root->fitHeight, c.refits) << c.model;
+        EXPECT_EQ(Consent()->defaultWidth, c.refits ? 2160.0f : 1280.0f) << c.model;
+    }
+}
+
 TEST_F(StartupScenesTest, TheLogoReachesALobbyWhateverTheSignInDoes) {
     struct Case { bool wish; bool hang; int signIns; const char* why; };
     const Case cases[] = {
