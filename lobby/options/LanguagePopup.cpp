@@ -60,10 +60,19 @@ void LanguagePopup::OnClickClose() {
     GetGameObject().SetActive(false);
 }
 
+void LanguagePopup::Start() {
+    isStart = true;
+    // The options panel may hide the list before its first frame; its first showing is this one.
+    ShowTitle();
+}
+
 void LanguagePopup::OnEnable() {
-    if (!isStart) {
-        return;
+    if (isStart) {
+        ShowTitle();
     }
+}
+
+void LanguagePopup::ShowTitle() {
     if (UILabelGroupControl* heading = title.Get()) {
         heading->SetText(TableMgr::LocalizeString(kTitleKey));
     }

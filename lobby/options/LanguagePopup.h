@@ -37,8 +37,11 @@ public:
     bool                WantsUpdate() const override { return false; }
 
 protected:
-    void                Start() override { isStart = true; }
+    void                Start() override;
     void                OnEnable() override;
+
+private:
+    void                ShowTitle();
 };
 
 }  // namespace game

@@ -115,6 +115,7 @@ TEST_F(LobbyOptionTest, ChoosingTheCurrentLanguageOnlyClosesTheList) {
     Press(kChooseLanguage);
     ASSERT_TRUE(List().GetGameObject().ActiveSelf());
     EXPECT_EQ(Lobby().popupMono.Count(), stacked + 1);
+    EXPECT_EQ(List().title->text(), TableMgr::LocalizeString("LI5i"));
     const platform::GameObject* englishObject = platform::GameObject::Find(LanguagePath("English"));
     ASSERT_NE(englishObject, nullptr);
     const LanguageButton* english = englishObject->GetComponent<LanguageButton>();
@@ -130,6 +131,7 @@ TEST_F(LobbyOptionTest, ChoosingTheCurrentLanguageOnlyClosesTheList) {
     EXPECT_EQ(Text(Panel().lbLanguage), caption);
 
     Press(kChooseLanguage);
+    EXPECT_EQ(List().title->text(), TableMgr::LocalizeString("LI5i")) << "shown again";
     Press(LanguagePath("Deutsche"));
     EXPECT_FALSE(List().GetGameObject().ActiveSelf());
     EXPECT_EQ(GameDataMgr::optionData.languageCode, 5);
