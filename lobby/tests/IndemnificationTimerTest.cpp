@@ -51,6 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TimerCase{"at 12:10", At(12, 0, 0), At(12, 10, 0), true, ""},
                       TimerCase{"hours later", At(12, 0, 0), At(18, 0, 0), true, ""},
                       TimerCase{"clock an hour behind the take time", At(12, 0, 0), At(11, 0, 0), false, "10:00"},
+                      TimerCase{"clock set back so exactly an hour is left", At(12, 0, 0), At(11, 10, 0), false,
+                                "10:00"},
                       TimerCase{"clock a day behind", At(12, 0, 0), At(12, 0, 0) - 24LL * 3600 * 10'000'000, false,
                                 "10:00"}));
 
