@@ -11,6 +11,7 @@
 #include "platform/text/TextFormat.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace game {
 namespace {
