@@ -10,6 +10,11 @@
 #include "lobby/ShopItem.h"
 #include "lobby/ShopTopGroup.h"
 #include "lobby/UIInventorySlot.h"
+#include "lobby/cashshop/CashItem.h"
+#include "lobby/cashshop/CashShop.h"
+#include "lobby/gacha/RandomMachine.h"
+#include "lobby/ranking/Ranking.h"
+#include "lobby/ranking/RankingItem.h"
 #include "platform/assets/ComponentRegistry.h"
 
 namespace game {
@@ -26,6 +31,11 @@ void RegisterLobbyComponents() {
     ComponentRegistry::Register<SelectionPet>("SelectionPet");
     ComponentRegistry::Register<GameQuit>("GameQuit");
     ComponentRegistry::Register<UIInventorySlot>("UIInventorySlot");
+    ComponentRegistry::Register<CashShop>("CashShop");
+    ComponentRegistry::Register<CashItem>("CashItem");
+    ComponentRegistry::Register<RandomMachine>("RandomMachine");
+    ComponentRegistry::Register<Ranking>("Ranking");
+    ComponentRegistry::Register<RankingItem>("RankingItem");
 }
 
 }  // namespace game
