@@ -304,11 +304,22 @@ void CashShop::SaveToCloudWhenSignedIn() {
 }
 
 float CashShop::PriceAmount(std::string_view priceText) {
+    // The last separator marks the decimals when one or two digits follow it ("4,99", "0.99");
+    // every other separator groups thousands ("1,200", "1.200,00").
     std::string digits;
+    std::size_t digitsAfterSeparator = 0;
+    std::size_t lastSeparator = std::string::npos;
     for (const char c : priceText) {
-        if ((c >= '0' && c <= '9') || c == '.') {
+        if (c >= '0' && c <= '9') {
             digits += c;
+            ++digitsAfterSeparator;
+        } else if ((c == '.' || c == ',') && !digits.empty()) {
+            lastSeparator = digits.size();
+            digitsAfterSeparator = 0;
         }
+    }
+    if (lastSeparator != std::string::npos && digitsAfterSeparator >= 1 && digitsAfterSeparator <= 2) {
+        digits.insert(lastSeparator, 1, '.');
     }
     float amount = 0.0f;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), amount);

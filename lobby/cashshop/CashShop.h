@@ -83,7 +83,8 @@ public:
     // The crystals were granted by the purchase manager already.
     void                CashRestoreResult(std::int32_t total);
 
-    // The store's price text read as a number for analytics ("1,200" is 1200); 0 when unreadable.
+    // The store's price text read as a number for analytics ("1,200" is 1200, "4,99" is 4.99); 0
+    // when there is no number in it.
     static float        PriceAmount(std::string_view priceText);
 
     void                ReadFields(const platform::FieldReader& fields) override;

@@ -63,7 +63,31 @@ INSTANTIATE_TEST_SUITE_P(Texts, CashShopPrice, ::testing::Values(
     PriceCase{"a currency sign before grouped digits", "₩1,200", "1,200", "₩", 1200.0f},
     PriceCase{"a dollar price with cents", "$0.99", "0.99", "$", 0.99f},
     PriceCase{"letters and a space before the number", "US$ 4.99", "4.99", "US$ ", 4.99f},
-    PriceCase{"the sign after the number", "1200 ₩", "1200", " ₩", 1200.0f}));
+    PriceCase{"the sign after the number", "1200 ₩", "1200", " ₩", 1200.0f},
+    PriceCase{"grouping dots and decimal comma", "1.200,00 €", "1.200,00", " €", 1200.0f}));
+
+struct AmountCase {
+    std::string         priceText;
+    float               amount;
+    const char*         why;
+};
+
+TEST(CashShopPriceAmount, ReadsGroupingAndDecimalsAsTheStoreWritesThem) {
+    const AmountCase cases[] = {
+        {"1,200", 1200.0f, "a comma before three digits groups"},
+        {"1.200", 1200.0f, "so does a dot"},
+        {"0.99", 0.99f, "a dot before two digits is the decimal point"},
+        {"4,99", 4.99f, "so is a comma"},
+        {"12.5", 12.5f, "one decimal digit"},
+        {"1,200.50", 1200.5f, "grouping and decimals"},
+        {"1.234.567", 1234567.0f, "several groups"},
+        {"", 0.0f, "no text"},
+        {"Buy", 0.0f, "no number"},
+    };
+    for (const AmountCase& c : cases) {
+        EXPECT_FLOAT_EQ(CashShop::PriceAmount(c.priceText), c.amount) << c.why;
+    }
+}
 
 TEST_F(CashShopTest, APackWithoutAStorePriceReadsBuyWithNoCurrency) {
     OpenWithCrystals(0);   // the store never came up
