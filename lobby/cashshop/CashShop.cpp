@@ -212,7 +212,11 @@ void CashShop::BuyCrystalPack() {
 void CashShop::BuyGoldPack() {
     PlayerData& profile = GameDataMgr::playerData;
     const int price = selectionInfo.buyValue;
-    if (price < 0 || profile.crystal < price) {
+    if (price < 0) {
+        platform::Log::Errorf("CashShop: gold pack '{}' has a negative price; it is not sold", selectionInfo.id);
+        return;
+    }
+    if (profile.crystal < price) {
         OfferCrystalPage();
         return;
     }
