@@ -272,11 +272,10 @@ void CashShop::CashBuyResult(bool isBought, const std::string& message) {
     PlaySound("Ingame_jewel_get");
     Notice(TableMgr::LocalizeString(kBoughtKey));
     SaveToCloudWhenSignedIn();
+    // A purchase runs only once the store has priced every pack.
     const auto price = CashItem::PriceInfo::priceInfos.find(selectionInfo.id);
     if (price != CashItem::PriceInfo::priceInfos.end()) {
         AnalyticsEvents::ChargeShopDia(selectionInfo.id, PriceAmount(price->second.strPrice), price->second.strCurrencyCode);
-    } else {
-        AnalyticsEvents::ChargeShopDia(selectionInfo.id, 0.0f, {});
     }
 }
 
@@ -359,8 +358,7 @@ void CashShop::OnClickPurchaseInfoButton() {
     const std::optional<std::string> server =
         platform::HttpEndpoint::FromSettings(platform::Settings::Current(), kRefundServerSetting);
     if (!server) {
-        platform::Log::Error("CashShop: no server configured for the refund-policy page");
-        return;
+        return;   // logged by the endpoint
     }
     platform::UrlOpener::Current().Open(platform::HttpEndpoint::Join(*server, kRefundPage));
 }

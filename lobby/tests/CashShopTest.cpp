@@ -1,6 +1,8 @@
 #include "lobby/tests/CashShopFixture.h"
 
 #include "platform/sdk/FakeAnalytics.h"
+#include "platform/sdk/FakeUrlOpener.h"
+#include "platform/storage/Settings.h"
 
 #include <gtest/gtest.h>
 
@@ -291,6 +293,21 @@ TEST_F(CashShopTest, ThePurchaseInformationButtonShowsOnlyInKorean) {
         Restart();
     }
     TableMgr::SetCurrentLocalize(TableMgr::kDefaultLocalize);
+}
+
+TEST_F(CashShopTest, ThePurchaseInformationOpensTheRefundPageOfTheConfiguredServer) {
+    auto fake = std::make_unique<platform::FakeUrlOpener>();
+    const platform::FakeUrlOpener& opener = *fake;
+    platform::UrlOpener::Install(std::move(fake));
+    platform::Settings::Current().Set(CashShop::kRefundServerSetting, "https://example.com/legal");
+    OpenWithCrystals(0);
+    OpenPage(GoodsType::Crystal);
+    Lobby().cashShopUI->SendMessage("OnClickPurchaseInfoButton");
+    platform::Settings::Current().Remove(CashShop::kRefundServerSetting);
+    Lobby().cashShopUI->SendMessage("OnClickPurchaseInfoButton");
+    EXPECT_EQ(opener.Opened(), std::vector<std::string>{"https://example.com/legal/refundkr.html"})
+        << "nothing opens without a server";
+    platform::UrlOpener::Install(nullptr);
 }
 
 }  // namespace
