@@ -271,6 +271,30 @@ TEST_F(CashShopTest, WithoutALobbyTheSecondOkKeepsTheOpenersAction) {
     EXPECT_EQ(closes, 1) << "the opener still hears of the close";
 }
 
+TEST_F(CashShopTest, TheTemplateServesTheGameSceneWithoutALobby) {
+    // The scene the engine starts on stands in for the game scene: no lobby, no message box.
+    store->DeliverAtStart(kMiddle);
+    StartStore();
+    GameDataMgr::LoadData();
+    const platform::LogCapture log;
+    platform::GameObject* panel = platform::Instantiate(*platform::Resources::LoadPrefab("UI/Lobby/CashShop"), nullptr);
+    ASSERT_NE(panel, nullptr);
+    CashShop& shop = *panel->GetComponent<CashShop>();
+    EXPECT_FALSE(shop.lobbyMian);
+    int closes = 0;
+    panel->SendMessage("SetShop", CashShop::Page{GoodsType::Crystal, [&closes] { ++closes; }});
+    engine->RunFrame();
+    EXPECT_TRUE(shop.tfCrystalList->GetGameObject().ActiveSelf());
+    EXPECT_EQ(shop.tfCrystalList->ChildCount(), 3);
+    EXPECT_EQ(Profile().crystal - PlayerData::kDefaultCrystal, 550) << "the restore runs in the game too";
+    panel->SendMessage("ClickClose");
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(panel->ActiveSelf());
+    for (const std::string& line : log.Lines()) {
+        EXPECT_EQ(line.find("rror"), std::string::npos) << line;
+    }
+}
+
 TEST_F(CashShopTest, TheBackKeyOnTheRankingClosesItThroughTheCashShop) {
     OpenWithCrystals(0);
     Lobby().ClickRanking();
