@@ -81,7 +81,7 @@ protected:
 
 private:
     void                RegisterEntries();
-    // The price when the lobby's gold covers it; otherwise refused, whatever pressed the button.
+    // Whether the lobby's gold covers a box; refused (logged) otherwise, whatever pressed the button.
     bool                CanPay() const;
     void                ShowPrice() const;
     void                DestroyShownSkin();

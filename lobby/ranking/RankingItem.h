@@ -20,7 +20,7 @@ struct RankingInfo;
 // models (the character holding its weapon, the pet, the skill) and item icons. The result
 // screen shows the run just ended in the same row, without a rank.
 //
-// Called by name: "SetRankingItem" with a Entry (rank, ranking entry), so a screen that cannot
+// Called by name: "SetRankingItem" with an Entry (rank, ranking entry), so a screen that cannot
 // name this class fills a row all the same.
 class RankingItem : public platform::Component {
 public:
