@@ -52,6 +52,7 @@ void AutopilotPlayer::Step() {
     TakeOfferedCard();
     UseReadySkill();
     FlipStrafeWhenDue();
+    UpdateBoldness();
     Steer(*body);
 }
 
@@ -94,7 +95,8 @@ void AutopilotPlayer::Steer(const PlayerCharacter& body) {
     }
 }
 
-// Away from a close enemy, round it at the kept distance otherwise, toward a drop with nobody
+// Away from a close enemy, toward a far one, round it in between (straight at it once nothing
+// has died for a long while: shields that block every shot from afar are met up close), toward a drop with nobody
 // near it, and back toward the middle near the walls.
 Vector3 AutopilotPlayer::MoveDirection(const Vector3& at, const Vector3* nearestEnemy) const {
     Vector3 wish;
@@ -102,7 +104,13 @@ Vector3 AutopilotPlayer::MoveDirection(const Vector3& at, const Vector3* nearest
         const Vector3 away = (at - *nearestEnemy).Normalized();
         const Vector3 round{-away.z * strafeSign, 0.0f, away.x * strafeSign};
         const float distance = Vector3::Distance(at, *nearestEnemy);
-        wish = distance < kKeepDistance ? away * 1.5f + round * 0.5f : round;
+        if (bold) {
+            wish = round * 0.3f - away;
+        } else {
+            wish = distance < kKeepDistance    ? away * 1.5f + round * 0.5f
+                   : distance > kApproachFrom ? round * 0.3f - away
+                                              : round;
+        }
     }
     const DropItem* closestDrop = nullptr;
     float dropDistance = kDropRange;
@@ -127,6 +135,17 @@ Vector3 AutopilotPlayer::MoveDirection(const Vector3& at, const Vector3* nearest
         wish = wish + (Vector3() - at).Normalized() * ((out - kCentreFree) / (kArenaHalf - kCentreFree) * 2.0f);
     }
     return wish.SqrMagnitude() > 1e-6f ? wish.Normalized() : wish;
+}
+
+void AutopilotPlayer::UpdateBoldness() {
+    const EnemyMgr* director = EnemyMgr::_instance.Get();
+    const int kills = director != nullptr ? director->enemyCount : 0;
+    const float now = platform::Time::GameTime();
+    if (kills != killsSeen) {
+        killsSeen = kills;
+        lastKillAt = now;
+    }
+    bold = now - lastKillAt > kStalemateSeconds;
 }
 
 // A player lets the gun cool before it locks, and fires again once it has cooled.

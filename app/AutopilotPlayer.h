@@ -16,10 +16,12 @@ class PlayerCharacter;
 class AutopilotPlayer {
 public:
     static constexpr float kKeepDistance = 7.0f;
+    static constexpr float kApproachFrom = 12.0f;
     static constexpr float kAimRange = 22.0f;
     static constexpr float kDropRange = 16.0f;
     static constexpr float kArenaHalf = 40.0f;      // beyond this the pilot heads back in
     static constexpr float kCardThinkSeconds = 0.4f; // real time before a shown offer is answered
+    static constexpr float kStalemateSeconds = 45.0f; // without a kill the pilot closes in
 
     explicit            AutopilotPlayer(std::uint32_t seed) : random(seed) {}
 
@@ -34,6 +36,7 @@ private:
     void                TakeOfferedCard();
     void                UseReadySkill();
     void                FlipStrafeWhenDue();
+    void                UpdateBoldness();
     void                UpdateHeatRest(const PlayerCharacter& body);
     void                UpdateStuck(const platform::Vector3& at, const platform::Vector3& move);
     static platform::Vector2 ToStick(const platform::Vector3& worldDirection);
@@ -43,6 +46,9 @@ private:
     float               nextStrafeFlip = 0.0f;
     float               offerSeenAt = -1.0f;
     bool                restingWeapon = false;
+    bool                bold = false;
+    int                 killsSeen = 0;
+    float               lastKillAt = 0.0f;
     platform::Vector3   stuckCheckFrom;
     float               stuckCheckAt = 0.0f;
     int                 cardsTaken = 0;

@@ -22,6 +22,10 @@
 #include "stage/hud/UIAbilityCase.h"
 #include "stage/hud/UICaracterMessage.h"
 #include "stage/hud/UISkillButton.h"
+#include "stage/pet/PetAnimator.h"
+#include "stage/pet/PetAttackerAI.h"
+#include "stage/radar/RadarController.h"
+#include "stage/radar/UIEnemyPositionIcon.h"
 
 namespace game {
 
@@ -52,6 +56,12 @@ void RegisterStageComponents() {
     ComponentRegistry::Register<UISkillButton>("UISkillButton");
     ComponentRegistry::Register<UICaracterMessage>("UICaracterMessage");
     ComponentRegistry::Register<UIAbilityCase>("UIAbilityCase");
+
+    ComponentRegistry::Register<PetAttackerAI>("PetAttackerAI");
+    ComponentRegistry::Register<PetAnimator>("PetAnimator");
+
+    ComponentRegistry::Register<RadarController>("RadarController");
+    ComponentRegistry::Register<UIEnemyPositionIcon>("UIEnemyPositionIcon");
 }
 
 }  // namespace game

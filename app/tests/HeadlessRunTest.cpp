@@ -18,12 +18,12 @@ bool Mentions(const HeadlessSummary& summary, std::string_view fragment) {
                        [fragment](const std::string& line) { return line.find(fragment) != std::string::npos; });
 }
 
-TEST(HeadlessRun, BootsTheLobbyAndRunsTheAskedTime) {
+TEST(HeadlessRun, BootsTheConsentSceneAndRunsTheAskedTime) {
     const platform::ScopedDataFolder folder;
     const HeadlessSummary summary = RunHeadless(HeadlessOptions{.seconds = 1.0, .seed = 3, .frameRate = 30.0f});
     EXPECT_EQ(summary.frames, 30);
     EXPECT_EQ(summary.scenesLoaded, 1);
-    EXPECT_EQ(summary.finalScene.rfind("Lobby", 0), 0u) << summary.finalScene;
+    EXPECT_EQ(summary.finalScene, "Consent");
     EXPECT_EQ(summary.errors, 0);
     EXPECT_NE(FormatSummary(summary).find("30 frames"), std::string::npos);
 }
@@ -33,9 +33,9 @@ TEST(HeadlessRun, TheAutopilotBuysARunItemPlaysARunToItsEndAndComesBackWithItsGo
     const HeadlessSummary summary = RunHeadless(HeadlessOptions{.seconds = kRunLimit, .seed = 5, .frameRate = 30.0f});
     EXPECT_TRUE(Mentions(summary, "bought run item")) << FormatSummary(summary);
     EXPECT_TRUE(Mentions(summary, "run started in scene"));
-    EXPECT_TRUE(Mentions(summary, "the run ended"));
+    EXPECT_TRUE(Mentions(summary, "the run ended")) << FormatSummary(summary);
     EXPECT_TRUE(Mentions(summary, "back in the lobby"));
-    EXPECT_EQ(summary.scenesLoaded, 3) << "lobby, game scene, lobby";
+    EXPECT_EQ(summary.scenesLoaded, 5) << "consent, logo, lobby, game scene, lobby";
     EXPECT_EQ(summary.finalScene.rfind("Lobby", 0), 0u) << summary.finalScene;
     ASSERT_TRUE(summary.run.has_value());
     EXPECT_GT(summary.run->kills, 0);
