@@ -36,16 +36,8 @@ struct HudFixture : ::testing::Test {
     PlayerCharacter*    player = nullptr;
 
     void SetUp() override {
-        platform::EngineServices::AddStandardSystems(engine);
-        platform::RegisterPlatformComponents();
+        PrepareStageEngine(engine);
         RegisterFoundationUiComponents();
-        RegisterCombatComponents();
-        RegisterStageComponents();
-        if (!TableMgr::isLoad()) {
-            TableMgr::LoadingTable();
-        }
-        GameDataMgr::ResetAll();
-        GameDataMgr::playerData.stageID = "Jpt";
         GameDataMgr::isContinueState = false;
         platform::BackKey::Reset();
         engine.Scenes().Add(kIngameIndex, "Ingame", [](platform::Scene& scene) {
