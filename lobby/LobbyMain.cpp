@@ -10,11 +10,11 @@
 #include "lobby/CashShopOffer.h"
 #include "lobby/ItemShop.h"
 #include "lobby/LobbyEventButton.h"
-#include "lobby/LobbyHooks.h"
 #include "platform/assets/FieldReader.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Screen.h"
+#include "platform/sdk/GameService.h"
 #include "platform/sdk/UrlOpener.h"
 #include "platform/storage/Prefs.h"
 #include "platform/text/TextFormat.h"
@@ -27,7 +27,9 @@
 #include "services/analytics/AnalyticsEvents.h"
 #include "services/consent/GDPRController.h"
 #include "services/device/PlatformToolsManager.h"
+#include "services/moregame/MoreGameManager.h"
 #include "services/native/HexolithNative.h"
+#include "services/startup/GameServiceLogin.h"
 
 #include <cmath>
 #include <memory>
@@ -60,7 +62,7 @@ struct PendingAnswer {
     bool                done = false;
     bool                success = false;
 
-    LobbyHooks::Result  Callback(const std::shared_ptr<PendingAnswer>& self) {
+    GameServiceLogin::Result Callback(const std::shared_ptr<PendingAnswer>& self) {
         return [self](bool ok) {
             if (!self->done) {
                 self->done = true;
@@ -86,6 +88,16 @@ platform::Routine WaitForAnswer(std::shared_ptr<PendingAnswer> answer, std::stri
 
 AdMobMediationManager& Ads() {
     return AdMobMediationManager::Instance();
+}
+
+void ShowAchievements() {
+    platform::GameService::Current().ShowAchievementsUI();
+}
+
+// Asking must not make the manager: without one, no game is promoted yet.
+int PromotedGameCount() {
+    const MoreGameManager* manager = MoreGameManager::_instance.Get();
+    return manager != nullptr ? static_cast<int>(manager->moreGamePackages.size()) : 0;
 }
 
 }  // namespace
@@ -121,6 +133,7 @@ void LobbyMain::Awake() {
     const int scene = GetGameObject().GetScene().BuildIndex();
     GameDataMgr::currentLoadLevel = scene == kXmasLobby ? Scene::Lobby_X_MAS : Scene::Lobby;
     seenBackReleases = platform::BackKey::ReleaseCount();
+    moreGameDownload = [] { return MoreGameManager::Instance().Initialize(); };
     RegisterEntries();
 }
 
@@ -205,19 +218,19 @@ platform::Routine LobbyMain::SignIn() {
     platform::Prefs& store = platform::Prefs::Shared();
     if (store.GetInt(kAuthenticatedKey, 0) != 0) {
         // Signed in on an earlier visit: sign in again in the background if the player wants it.
-        if (LobbyHooks::isGoogleLogin) {
-            LobbyHooks::Authenticate([](bool success) { LobbyHooks::isGoogleLogin = success; });
+        if (GameDataMgr::isGoogleLogin()) {
+            GameServiceLogin::SignIn([](bool success) { GameDataMgr::isGoogleLogin(success); });
         }
         co_return;
     }
-    if (!LobbyHooks::IsAuthenticated()) {
+    if (!GameServiceLogin::IsSignedIn()) {
         const auto signIn = std::make_shared<PendingAnswer>();
-        LobbyHooks::Authenticate(signIn->Callback(signIn));
+        GameServiceLogin::SignIn(signIn->Callback(signIn));
         co_await WaitForAnswer(signIn, "the game-service sign-in");
         if (signIn->success) {
-            LobbyHooks::isGoogleLogin = true;
+            GameDataMgr::isGoogleLogin(true);
             const auto cloud = std::make_shared<PendingAnswer>();
-            if (LobbyHooks::FirstLoadCloudeLoadData(cloud->Callback(cloud))) {
+            if (GameDataMgr::FirstLoadCloudeLoadData(cloud->Callback(cloud))) {
                 co_await WaitForAnswer(cloud, "the first cloud load");
             }
         }
@@ -653,18 +666,18 @@ void LobbyMain::AdvertisementResult(bool success) {
 // ---- game service ----
 
 void LobbyMain::ClickAchievement() {
-    if (LobbyHooks::IsAuthenticated()) {
-        LobbyHooks::ShowAchievementsUI();
+    if (GameServiceLogin::IsSignedIn()) {
+        ShowAchievements();
         return;
     }
     UILoading::Show();
-    LobbyHooks::Authenticate([](bool success) {
+    GameServiceLogin::SignIn([](bool success) {
         UILoading::Hide();
         if (success) {
-            LobbyHooks::ShowAchievementsUI();
-            LobbyHooks::FirstLoadCloudeLoadData(nullptr);
+            ShowAchievements();
+            GameDataMgr::FirstLoadCloudeLoadData(nullptr);
         }
-        LobbyHooks::isGoogleLogin = success;
+        GameDataMgr::isGoogleLogin(success);
     });
 }
 
@@ -676,11 +689,9 @@ void LobbyMain::OnClickMoreGame() {
 }
 
 platform::Routine LobbyMain::MoreGameRoutine() {
-    if (LobbyHooks::moreGameDownload) {
-        co_await LobbyHooks::moreGameDownload();
-    }
+    co_await moreGameDownload();
     UILoading::Hide();
-    if (LobbyHooks::MoreGamePackageCount() == 0) {
+    if (PromotedGameCount() == 0) {
         PlatformToolsManager::Instance().OpenMoregame();
     } else {
         OpenMoreGamePanel();
@@ -707,7 +718,7 @@ void LobbyMain::CheckFirstShowMoreGame() {
         Prefs::SetBoolean(PrefsKeys::isFirstPlay, false);
         return;
     }
-    if (LobbyHooks::MoreGamePackageCount() > 0 && !Common::isFirstShowMoreGame) {
+    if (PromotedGameCount() > 0 && !Common::isFirstShowMoreGame) {
         Common::crossPromotionBannerShowed = true;
         Common::crossPromotionBannerImage.clear();
         Common::crossPromotionBannerImage_url.clear();

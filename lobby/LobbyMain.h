@@ -12,6 +12,7 @@
 #include "platform/ui/Texture.h"
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 namespace game {
@@ -91,6 +92,9 @@ public:
     platform::Ref<platform::Label>      accessTimeRewardRemainLabel;
     bool                iaShowAccessTimeReward = true;
     bool                isGaudeCashShop = false;
+    // The catalogue refresh the "more" button waits for: the more-games manager's (a test's
+    // stand-in keeps a catalogue it set).
+    std::function<platform::Routine()> moreGameDownload;
 
     // Currencies: reading gives the profile's value; writing stores it at once and counts the
     // label there one frame at a time.

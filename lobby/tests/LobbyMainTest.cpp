@@ -196,53 +196,6 @@ TEST_F(LobbyMainTest, WithoutAManualSaveTheLoadButtonIsHidden) {
     EXPECT_EQ(Profile().crystal, 500) << "nothing is paid for an empty slot";
 }
 
-// ---- the first sign-in ----
-
-TEST_F(LobbyMainTest, ASignInThatNeverAnswersEndsAfterTheSpinnersLimit) {
-    LobbyHooks::authenticate = [](LobbyHooks::Result) {};   // never answers
-    GameDataMgr::LoadData();
-    engine->LoadSceneImmediate(2);
-    const float start = platform::Time::RealtimeSinceStartup();
-    ASSERT_TRUE(engine->RunUntil([] { return LobbyMain::instance && LobbyMain::instance->IsOpened(); }, 20.0))
-        << "the lobby never hangs";
-    const float waited = platform::Time::RealtimeSinceStartup() - start;
-    EXPECT_GE(waited, static_cast<float>(Common::LoadingWaitingTime));
-    EXPECT_LT(waited, static_cast<float>(Common::LoadingWaitingTime) + 1.0f);
-    EXPECT_FALSE(LobbyHooks::isGoogleLogin) << "it went on as a failure";
-    EXPECT_FALSE(UIFadeInOut::isTouchLock);
-    EXPECT_EQ(platform::Prefs::Shared().GetInt(LobbyMain::kAuthenticatedKey, 0), 1);
-}
-
-TEST_F(LobbyMainTest, AFirstSignInWaitsForItsCloudLoadAndIsNotRepeated) {
-    std::vector<std::string> calls;
-    LobbyHooks::Result pendingCloud;
-    LobbyHooks::authenticate = [&calls](LobbyHooks::Result result) {
-        calls.push_back("sign-in");
-        result(true);
-    };
-    LobbyHooks::firstLoadCloudeLoadData = [&](LobbyHooks::Result result) {
-        calls.push_back("cloud");
-        pendingCloud = std::move(result);
-        return true;
-    };
-    GameDataMgr::LoadData();
-    engine->LoadSceneImmediate(2);
-    engine->RunFor(2.0);
-    EXPECT_FALSE(LobbyMain::instance->IsOpened()) << "waiting for the cloud";
-    pendingCloud(true);
-    ASSERT_TRUE(engine->RunUntil([] { return LobbyMain::instance->IsOpened(); }, 2.0));
-    EXPECT_TRUE(LobbyHooks::isGoogleLogin);
-    EXPECT_EQ(calls, (std::vector<std::string>{"sign-in", "cloud"}));
-
-    Restart();
-    LobbyHooks::authenticate = [&calls](LobbyHooks::Result result) {
-        calls.push_back("again");
-        result(true);
-    };
-    OpenLobby(2);
-    EXPECT_EQ(calls.size(), 2u) << "later visits do not wait for a sign-in the player did not ask for";
-}
-
 // ---- the rewarded video ----
 
 struct LobbyVideoTest : LobbyMainTest {

@@ -13,6 +13,11 @@ using platform::UiTestDriver;
 constexpr const char* kMoreButton = "UI Root/Lobby/MainUI/MainHide/btMoreGame";
 constexpr const char* kPanelClose = "UI Root/MoreGame/Top/Close";
 
+// Stands in for the catalogue refresh, keeping the catalogue the test set.
+platform::Routine KeepCatalogue() {
+    co_return;
+}
+
 struct LobbyMoreGameTest : LobbyFixture {
     void SetUp() override {
         LobbyFixture::SetUp();
@@ -20,8 +25,8 @@ struct LobbyMoreGameTest : LobbyFixture {
         OpenLobby();
     }
     // A catalogue already downloaded, so pressing "more" does not refresh it here.
-    static void Promote(int games) {
-        LobbyHooks::moreGameDownload = nullptr;
+    void Promote(int games) const {
+        Lobby().moreGameDownload = KeepCatalogue;
         MoreGameManager& manager = MoreGameManager::Instance();
         manager.moreGamePackages.clear();
         for (int game = 0; game < games; ++game) {
@@ -64,12 +69,20 @@ TEST_F(LobbyMoreGameTest, ThePanelsCloseButtonTellsTheLobbyToo) {
     EXPECT_TRUE(Common::isFirstShowMoreGame);
 }
 
-TEST_F(LobbyMoreGameTest, TheLobbysHooksAskTheManagerWithoutMakingOne) {
-    EXPECT_EQ(MoreGameManager::_instance.Get(), nullptr);
-    EXPECT_EQ(LobbyHooks::MoreGamePackageCount(), 0);
+TEST_F(LobbyMoreGameTest, ALaterLobbyStartOpensThePanelOnlyWhenTheManagerPromotesGames) {
+    Prefs::SetBoolean(PrefsKeys::isFirstPlay, false);
+    ASSERT_EQ(MoreGameManager::_instance.Get(), nullptr);
+    Common::isFirstShowMoreGame = false;
+    Lobby().CheckFirstShowMoreGame();
     EXPECT_EQ(MoreGameManager::_instance.Get(), nullptr) << "asking made no manager";
+    EXPECT_FALSE(Panel().ActiveInHierarchy());
+
     Promote(4);
-    EXPECT_EQ(LobbyHooks::MoreGamePackageCount(), 4);
+    Common::isFirstShowMoreGame = false;
+    Lobby().CheckFirstShowMoreGame();
+    engine->RunFrames(2);
+    ASSERT_TRUE(Panel().ActiveInHierarchy());
+    EXPECT_EQ(Tiles(), 4);
 }
 
 }  // namespace
