@@ -284,6 +284,15 @@ void LobbyMain::Update() {
     }
 }
 
+void LobbyMain::ShowMainUI(bool shown) {
+    SetActive(mainUI, shown);
+    // The item shop and its SHOP button sit over the main interface and go with it; the shop
+    // keeps its state while hidden.
+    if (ItemShop* shop = itemShop.Get()) {
+        shop->GetGameObject().SetActive(shown);
+    }
+}
+
 bool LobbyMain::IsShown(const platform::Ref<platform::GameObject>& panel) {
     const platform::GameObject* target = panel.Get();
     return target != nullptr && target->ActiveInHierarchy();
@@ -313,19 +322,19 @@ GDPRController* LobbyMain::Consent() const {
 void LobbyMain::Close(PopupStack&) {
     const bool quitShown = IsShown(quit);
     SetActive(quit, !quitShown);
-    SetActive(mainUI, quitShown);
+    ShowMainUI(quitShown);
 }
 
 void LobbyMain::ClickQuitClose() {
     Ads().HideBanner();
     SetActive(quit, false);
-    SetActive(mainUI, true);
+    ShowMainUI(true);
 }
 
 void LobbyMain::ClickTarvole() {
     if (IsShown(quit)) {
         SetActive(quit, false);
-        SetActive(mainUI, true);
+        ShowMainUI(true);
     }
     OnClickMoreGame();
 }
@@ -487,7 +496,7 @@ void LobbyMain::OpenCashShop(GoodsType page) {
     if (!IsShown(cashShopUI)) {
         popupMono.Push(*mono);
     }
-    SetActive(mainUI, false);
+    ShowMainUI(false);
     SetActive(cashShopUI, true);
     Send(cashShopUI, "SetShop", page);
     Ads().ShowBanner();
@@ -509,7 +518,7 @@ void LobbyMain::ClickCashShopClose() {
     SetActive(rankingRoot, false);
     SetActive(rankingUI, false);
     SetActive(cashShopUI, false);
-    SetActive(mainUI, true);
+    ShowMainUI(true);
     // The cash shop wrote the profile itself: count up to what it holds now.
     SetGold(GameDataMgr::playerData.gold);
     SetCrystal(GameDataMgr::playerData.crystal);
@@ -521,7 +530,7 @@ void LobbyMain::ClickRanking() {
         PanelOf(rankingUI, "ranking");
         return;
     }
-    SetActive(mainUI, false);
+    ShowMainUI(false);
     SetActive(rankingUI, true);
     SetActive(rankingRoot, true);
     // The ranking closes through the cash shop's close path, so that is what goes on the stack.
@@ -537,7 +546,7 @@ void LobbyMain::ClickOption() {
     if (mono == nullptr) {
         return;
     }
-    SetActive(mainUI, false);
+    ShowMainUI(false);
     SetActive(option, true);
     popupMono.Push(*mono);
     Ads().ShowBanner();
@@ -549,7 +558,7 @@ void LobbyMain::ClickOptionClose() {
     }
     Ads().HideBanner();
     SetActive(option, false);
-    SetActive(mainUI, true);
+    ShowMainUI(true);
 }
 
 void LobbyMain::ClickCouponPopup() {

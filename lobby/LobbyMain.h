@@ -182,6 +182,8 @@ private:
     void                ShowAccessTimeReward(bool available);
     // The LobbyMono on a panel's object; none (logged) when the scene has no such panel.
     LobbyMono*          PanelOf(const platform::Ref<platform::GameObject>& panel, std::string_view what) const;
+    // The main interface, hidden while a full-screen panel is open.
+    void                ShowMainUI(bool shown);
     static bool         IsShown(const platform::Ref<platform::GameObject>& panel);
     // The consent controller of the options panel, which takes the back key before the stack.
     GDPRController*     Consent() const;

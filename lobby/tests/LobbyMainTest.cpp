@@ -196,6 +196,64 @@ TEST_F(LobbyMainTest, WithoutAManualSaveTheLoadButtonIsHidden) {
     EXPECT_EQ(Profile().crystal, 500) << "nothing is paid for an empty slot";
 }
 
+// ---- full-screen panels ----
+
+TEST_F(LobbyMainTest, AFullScreenPanelHidesTheShopButtonWithTheMainInterfaceUntilItCloses) {
+    using Step = void (*)(LobbyMain&);
+    const Step closeCashShop = [](LobbyMain& lobby) { lobby.ClickCashShopClose(); };
+    const Step backKey = [](LobbyMain&) { UiTestDriver::BackKey(); };
+    const struct {
+        const char*     why;
+        Step            open;
+        Step            close;
+    } cases[] = {
+        {"cash shop, gold page", [](LobbyMain& lobby) { lobby.ClickCashGold(); }, closeCashShop},
+        {"cash shop, crystal page", [](LobbyMain& lobby) { lobby.ClickCashCrystal(); }, closeCashShop},
+        {"ranking, closed through the cash shop", [](LobbyMain& lobby) { lobby.ClickRanking(); }, closeCashShop},
+        {"options", [](LobbyMain& lobby) { lobby.ClickOption(); }, [](LobbyMain& lobby) { lobby.ClickOptionClose(); }},
+        {"quit panel", backKey, backKey},
+    };
+    OpenWith(800, 120);
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Shown(kShopButton)) << c.why;
+        c.open(Lobby());
+        engine->RunFrame();
+        EXPECT_FALSE(Lobby().mainUI->ActiveSelf()) << c.why;
+        EXPECT_FALSE(Shown(kShopButton)) << c.why;
+        EXPECT_FALSE(UiTestDriver::PressButton(kShopButton)) << c.why << ": nothing to press";
+        c.close(Lobby());
+        engine->RunFrame();
+        EXPECT_TRUE(Shown(kShopButton)) << c.why;
+        EXPECT_FALSE(Shop().isShopShow) << c.why;
+        EXPECT_EQ(Lobby().popupMono.Count(), 1) << c.why;
+    }
+}
+
+TEST_F(LobbyMainTest, AnItemShopLeftForTheCashShopIsOpenAgainWhenTheCashShopCloses) {
+    OpenWith(800, 120);
+    OpenShop();
+    PressTile(ItemShop::kWeaponTab, "sn7");
+    PressBuy();
+    ASSERT_TRUE(UiTestDriver::PressButton(kChooseOk));
+    ASSERT_TRUE(UiTestDriver::PressButton(kChooseOk));
+    engine->RunFrame();
+    ASSERT_TRUE(Lobby().cashShopUI->ActiveInHierarchy()) << "too little gold: the second OK opened the cash shop";
+    EXPECT_FALSE(Shown(kShopButton));
+    EXPECT_FALSE(Shop().shopList->ActiveInHierarchy());
+
+    Lobby().ClickCashShopClose();
+    engine->RunFrame();
+    EXPECT_TRUE(Shown(kShopButton));
+    EXPECT_TRUE(Shop().isShopShow);
+    EXPECT_TRUE(Shop().shopList->ActiveInHierarchy());
+    EXPECT_EQ(Lobby().popupMono.Peek(), &Shop());
+
+    ASSERT_TRUE(UiTestDriver::PressButton(kShopButton));
+    RunSeconds(0.5);
+    EXPECT_FALSE(Shop().isShopShow) << "the shop closes as before";
+    EXPECT_EQ(Lobby().popupMono.Count(), 1);
+}
+
 // ---- the rewarded video ----
 
 struct LobbyVideoTest : LobbyMainTest {
