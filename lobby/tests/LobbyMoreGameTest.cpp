@@ -1,9 +1,12 @@
 #include "lobby/tests/LobbyFixture.h"
 
+#include "platform/sdk/FakeDeviceInfo.h"
 #include "platform/ui/Grid.h"
+#include "services/device/PlatformToolsManager.h"
 #include "services/moregame/MoreGameManager.h"
 
 #include <string>
+#include <vector>
 
 namespace game::testing {
 namespace {
@@ -67,6 +70,21 @@ TEST_F(LobbyMoreGameTest, ThePanelsCloseButtonTellsTheLobbyToo) {
     ASSERT_TRUE(UiTestDriver::PressButton(kPanelClose));
     EXPECT_FALSE(Panel().ActiveInHierarchy());
     EXPECT_TRUE(Common::isFirstShowMoreGame);
+}
+
+TEST_F(LobbyMoreGameTest, WithNoGamesToPromoteTheMoreButtonRefreshesTheCatalogueThenOpensTheMakersPage) {
+    auto fakeDevice = std::make_unique<platform::FakeDeviceInfo>();
+    const platform::FakeDeviceInfo& device = *fakeDevice;
+    platform::DeviceInfo::Install(std::move(fakeDevice));
+    ASSERT_EQ(MoreGameManager::_instance.Get(), nullptr);
+    ASSERT_TRUE(UiTestDriver::PressButton(kMoreButton));
+    const auto opened = [&device] { return !device.OpenedInBrowser().empty() || !device.OpenedInStore().empty(); };
+    ASSERT_TRUE(engine->RunUntil(opened, 5.0)) << "the lobby waited for the manager's refresh and found no game";
+    ASSERT_NE(MoreGameManager::_instance.Get(), nullptr) << "the refresh ran on the manager";
+    EXPECT_TRUE(MoreGameManager::_instance->isDownloadComplete);
+    EXPECT_EQ(device.OpenedInBrowser(), std::vector<std::string>{PlatformToolsManager::DeveloperPage()});
+    EXPECT_FALSE(Panel().ActiveInHierarchy());
+    platform::DeviceInfo::Install(nullptr);
 }
 
 TEST_F(LobbyMoreGameTest, ALaterLobbyStartOpensThePanelOnlyWhenTheManagerPromotesGames) {
