@@ -123,12 +123,12 @@ TEST_F(HudFixture, PauseStopsTimeAndResumeRestoresTheScaleItFound) {
 TEST_F(HudFixture, TimeResumesOnlyWhenTheLastHolderLetsGo) {
     GameDataMgr::playerData.crystal = 0;
     GameDataMgr::playerData.selectSkills = {std::string(UISkillButton::kSupportingFire)};
-    hud->OnClickBuyInitTimeSkill();   // too few crystals: the cash shop offer holds time
+    hud->OnClickBuyInitTimeSkill();   // too few crystals: the box offering the cash shop holds time
     EXPECT_FLOAT_EQ(platform::Time::TimeScale(), 0.0f);
     hud->ClickOptionShow();
     hud->ClickOptionHide();
     EXPECT_FLOAT_EQ(platform::Time::TimeScale(), 0.0f) << "the offer still holds time";
-    hud->OnReSetTimeScale();
+    ASSERT_TRUE(platform::UiTestDriver::PressButton("UI Root/Popup/Frame/Choose/Cancel"));
     EXPECT_FLOAT_EQ(platform::Time::TimeScale(), 1.0f);
     EXPECT_EQ(GameDataMgr::playerData.crystal, 0);
 }
@@ -170,6 +170,8 @@ TEST_F(HudFixture, TakingTheWeaponDamageCardRaisesTheDamagePerHit) {
     ASSERT_TRUE(platform::UiTestDriver::PressButton("UI Root/HUD/AbilitySelection/Case1"));
     EXPECT_EQ(ability->dicAbility.at("nTW").level, 1);
     EXPECT_GT(weapon->damage, before);
+    engine.RunFrame();
+    EXPECT_FALSE(card->GetGameObject().ActiveSelf()) << "an answered offer leaves the screen";
 }
 
 TEST(UIAbilityCaseText, AValueTextIsColouredAndFormattedOnlyWithANumberedPlaceholder) {
