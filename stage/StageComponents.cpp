@@ -20,6 +20,10 @@
 #include "stage/session/IngameMgr.h"
 #include "stage/hud/IngameUIMgr.h"
 #include "stage/hud/UISkillButton.h"
+#include "stage/screens/ContinueGameCount.h"
+#include "stage/screens/IngameOption.h"
+#include "stage/screens/IngameResult.h"
+#include "stage/screens/RevivalSelection.h"
 
 namespace game {
 
@@ -48,6 +52,11 @@ void RegisterStageComponents() {
 
     ComponentRegistry::Register<IngameUIMgr>("IngameUIMgr");
     ComponentRegistry::Register<UISkillButton>("UISkillButton");
+
+    ComponentRegistry::Register<ContinueGameCount>("ContinueGameCount");
+    ComponentRegistry::Register<IngameOption>("IngameOption");
+    ComponentRegistry::Register<IngameResult>("IngameResult");
+    ComponentRegistry::Register<RevivalSelection>("RevivalSelection");
 }
 
 }  // namespace game
