@@ -10,6 +10,7 @@
 #include "platform/core/Scene.h"
 #include "platform/render/QualitySettings.h"
 #include "services/ads/AdMobMediationManager.h"
+#include "stage/hud/IngameUIMgr.h"
 #include "stage/session/IngameMgr.h"
 
 #include <utility>
@@ -30,6 +31,12 @@ void IngameOption::RegisterEntries() {
         {"ClickUserSaveButton", &IngameOption::ClickUserSaveButton},
         {"ClickExit", &IngameOption::ClickExit},
     };
+    // The continue button resumes through the HUD, which owns the pause.
+    RegisterMessage("ClickOptionHide", [] {
+        if (IngameUIMgr* hud = IngameUIMgr::Instance()) {
+            hud->ClickOptionHide();
+        }
+    });
     for (const auto& [name, entry] : entries) {
         RegisterMessage(name, [this, entry = entry] { (this->*entry)(); });
     }
@@ -153,10 +160,18 @@ void IngameOption::UpdateSavedDate() {
 }
 
 void IngameOption::ClickExit() {
+    // Through the HUD, so the pause it holds ends with the panel.
+    if (IngameUIMgr* hud = IngameUIMgr::Instance()) {
+        hud->ClickOptionHide();
+    }
     GetGameObject().SetActive(false);
-    if (IngameMgr* session = ingameMgr.Get()) {
+    if (IngameMgr* session = Session()) {
         session->ShowResult();
     }
+}
+
+IngameMgr* IngameOption::Session() const {
+    return ingameMgr ? ingameMgr.Get() : IngameMgr::_instance.Get();
 }
 
 void IngameOption::ReadFields(const platform::FieldReader& fields) {

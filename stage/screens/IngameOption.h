@@ -22,7 +22,7 @@ public:
     static constexpr std::string_view kOnSprite = "UI_BTN_YELLOW";
     static constexpr std::string_view kOffSprite = "UI_BTN_B-GRAY";
 
-    platform::Ref<IngameMgr>        ingameMgr;
+    platform::Ref<IngameMgr>        ingameMgr;      // none: the scene's session
     platform::Ref<platform::Label>  lbShadowEffectBt;
     platform::Ref<platform::Label>  lbEffectSountBt;
     platform::Ref<platform::Label>  lbEffectBackgroundBt;
@@ -57,6 +57,7 @@ protected:
     void                OnDisable() override;
 
 private:
+    IngameMgr*          Session() const;
     void                RegisterEntries();
     void                StartMusic() const;
     void                ShowToggleSprites() const;

@@ -268,9 +268,13 @@ void IngameResult::ClickLobby() {
         return;
     }
     isClickLobby = true;
-    if (IngameMgr* session = ingameMgr.Get()) {
+    if (IngameMgr* session = Session()) {
         session->ResetFadeIn();
     }
+}
+
+IngameMgr* IngameResult::Session() const {
+    return ingameMgr ? ingameMgr.Get() : IngameMgr::_instance.Get();
 }
 
 void IngameResult::ReadFields(const platform::FieldReader& fields) {

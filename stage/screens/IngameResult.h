@@ -37,7 +37,7 @@ public:
     static constexpr float            kNotchOffset = 100.0f;
     static constexpr std::size_t      kRowItems = 3;
 
-    platform::Ref<IngameMgr>            ingameMgr;
+    platform::Ref<IngameMgr>            ingameMgr;      // none: the scene's session
     platform::Ref<platform::GameObject> goNew;
     platform::Ref<platform::GameObject> rankingItem;
     platform::Ref<platform::Button>     btAD;
@@ -78,6 +78,7 @@ protected:
     void                Update() override;
 
 private:
+    IngameMgr*          Session() const;
     void                RegisterEntries();
     void                FillRankingRow() const;
     void                SetRewardLabel(int amount) const;

@@ -66,7 +66,9 @@ void RevivalSelection::RegisterEntries() {
 void RevivalSelection::Start() {
     crystal = kCrystalPrice;
     gold = kGoldPrice;
-    widget_refs::SetActive(cashShop, false);
+    if (platform::GameObject* shop = CashShop()) {
+        shop->SetActive(false);
+    }
     if (platform::Button* free = btFree.Get()) {
         free->SetIsEnabled(AdvertisementMgr::isAvailable());
     }
@@ -203,8 +205,16 @@ void RevivalSelection::OfferCashShop(GoodsType page) {
         [] { LobbyPopup::Hide(); });
 }
 
+platform::GameObject* RevivalSelection::CashShop() const {
+    if (cashShop) {
+        return cashShop.Get();
+    }
+    const IngameUIMgr* hud = IngameUIMgr::Instance();
+    return hud != nullptr ? hud->cashShop.Get() : nullptr;
+}
+
 void RevivalSelection::OpenCashShop(GoodsType page) {
-    platform::GameObject* shop = cashShop.Get();
+    platform::GameObject* shop = CashShop();
     if (shop == nullptr) {
         platform::Log::Info("RevivalSelection: this scene has no cash shop");
         return;
@@ -223,7 +233,9 @@ void RevivalSelection::ClickCashShopClocse() {
     if (PopupStack* stack = HudStack(); stack != nullptr && stack->Count() > 1) {
         stack->Pop();
     }
-    widget_refs::SetActive(cashShop, false);
+    if (platform::GameObject* shop = CashShop()) {
+        shop->SetActive(false);
+    }
     ShowTotals();
 }
 

@@ -32,7 +32,7 @@ public:
     static constexpr std::string_view kNoVideoKey = "adCH";
     static constexpr std::string_view kRewardIcon = "UI_SHOP_CRYSTAL_01";
 
-    platform::Ref<platform::GameObject> cashShop;
+    platform::Ref<platform::GameObject> cashShop;   // none: the HUD's
     platform::Ref<platform::Button>     btFree;
     platform::Ref<UILabelGroupControl>  lbTitle;
     platform::Ref<UILabelGroupControl>  lbCrystal;
@@ -85,6 +85,7 @@ private:
     void                ShowTotals() const;
     void                Pay(GoodsType type, int price, RevivalType revival);
     void                Revive(RevivalType revival);
+    platform::GameObject* CashShop() const;
     void                OfferCashShop(GoodsType page);
     void                OpenCashShop(GoodsType page);
     void                CloseOnHudStack();

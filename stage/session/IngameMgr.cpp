@@ -33,6 +33,7 @@ void IngameMgr::ReadFields(const platform::FieldReader& fields) {
 void IngameMgr::Awake() {
     _instance = this;
     RegisterMessage(std::string(kLoadLobbyMessage), [this] { LoadLobby(); });
+    FindScreens();
     TableMgr().LoadTable();
     isResult = false;
     if (platform::GameObject* snow = snowParticle.Get()) {
@@ -51,6 +52,17 @@ void IngameMgr::Start() {
     }
     if (IngameResult* screen = result.Get()) {
         screen->GetGameObject().SetActive(false);
+    }
+}
+
+// The screens wait hidden in the scene until the session opens them.
+void IngameMgr::FindScreens() {
+    const platform::Scene& scene = GetGameObject().GetScene();
+    if (!revialSelection) {
+        revialSelection = scene.FindObjectOfType<RevivalSelection>(true);
+    }
+    if (!result) {
+        result = scene.FindObjectOfType<IngameResult>(true);
     }
 }
 

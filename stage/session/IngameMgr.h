@@ -35,7 +35,7 @@ public:
     platform::Ref<IngameResult>         result;
     platform::Ref<platform::GameObject> snowParticle;
 
-    // "revialSelection", "result", "snowParticle".
+    // "revialSelection", "result", "snowParticle"; without the first two, the scene's own.
     void                ReadFields(const platform::FieldReader& fields) override;
 
     // The player's death callback.
@@ -55,6 +55,7 @@ protected:
     void                OnDestroy() override;
 
 private:
+    void                FindScreens();
     void                ChainIngameSavers();
     static void         SetRevivalCountLabel(RevivalSelection& popup, int revivalsLeft);
 };
