@@ -107,6 +107,7 @@ void IngameResult::ShowResult() {
     }
     paidGold = std::max(gold, 0);
     ShowGold(gold);
+    UpdateUserCrystalGold(0, gold);
     SetRewardLabel(gold);
     if (gold <= 0) {
         EnableButtonAD();
