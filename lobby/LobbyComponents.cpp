@@ -10,6 +10,10 @@
 #include "lobby/ShopItem.h"
 #include "lobby/ShopTopGroup.h"
 #include "lobby/UIInventorySlot.h"
+#include "lobby/options/LanguageButton.h"
+#include "lobby/options/LanguagePopup.h"
+#include "lobby/options/LobbyOption.h"
+#include "lobby/options/UIGameLevel.h"
 #include "platform/assets/ComponentRegistry.h"
 
 namespace game {
@@ -26,6 +30,10 @@ void RegisterLobbyComponents() {
     ComponentRegistry::Register<SelectionPet>("SelectionPet");
     ComponentRegistry::Register<GameQuit>("GameQuit");
     ComponentRegistry::Register<UIInventorySlot>("UIInventorySlot");
+    ComponentRegistry::Register<LobbyOption>("LobbyOption");
+    ComponentRegistry::Register<LanguagePopup>("LanguagePopup");
+    ComponentRegistry::Register<LanguageButton>("LanguageButton");
+    ComponentRegistry::Register<UIGameLevel>("UIGameLevel");
 }
 
 }  // namespace game

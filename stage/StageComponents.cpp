@@ -20,6 +20,10 @@
 #include "stage/session/IngameMgr.h"
 #include "stage/hud/IngameUIMgr.h"
 #include "stage/hud/UISkillButton.h"
+#include "stage/pet/PetAnimator.h"
+#include "stage/pet/PetAttackerAI.h"
+#include "stage/radar/RadarController.h"
+#include "stage/radar/UIEnemyPositionIcon.h"
 #include "stage/screens/ContinueGameCount.h"
 #include "stage/screens/IngameOption.h"
 #include "stage/screens/IngameResult.h"
@@ -52,6 +56,12 @@ void RegisterStageComponents() {
 
     ComponentRegistry::Register<IngameUIMgr>("IngameUIMgr");
     ComponentRegistry::Register<UISkillButton>("UISkillButton");
+
+    ComponentRegistry::Register<PetAttackerAI>("PetAttackerAI");
+    ComponentRegistry::Register<PetAnimator>("PetAnimator");
+
+    ComponentRegistry::Register<RadarController>("RadarController");
+    ComponentRegistry::Register<UIEnemyPositionIcon>("UIEnemyPositionIcon");
 
     ComponentRegistry::Register<ContinueGameCount>("ContinueGameCount");
     ComponentRegistry::Register<IngameOption>("IngameOption");
