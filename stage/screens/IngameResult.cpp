@@ -120,18 +120,10 @@ void IngameResult::FillRankingRow() const {
     if (row == nullptr) {
         return;
     }
-    const PlayerData& profile = GameDataMgr::playerData;
-    const IngameData& snapshot = GameDataMgr::ingameData;
-    RankingInfo entry;
-    entry.equipCharacterSkin = profile.equipCharacterSkin;
-    entry.equipWeaponID = profile.equipWeaponID;
-    entry.equipPet = profile.equipPet;
-    entry.waveCount = snapshot.enemyInfo.waveCount;
-    entry.enemyCount = snapshot.enemyInfo.enemyCount;
-    entry.score = snapshot.playerInfo.score;
-    entry.selectSkill = {profile.selectSkills.empty() ? std::string() : profile.selectSkills.front()};
-    entry.selectItem.assign(kRowItems, std::string());
-    std::copy_n(profile.selectItem.begin(), std::min(profile.selectItem.size(), kRowItems), entry.selectItem.begin());
+    RankingInfo entry = GameDataMgr::RunRankingEntry();
+    // The row shows the first skill and three item places, empty where nothing was chosen.
+    entry.selectSkill.resize(1);
+    entry.selectItem.resize(kRowItems);
     row->SendMessage(kRankingRowMessage, entry);
 }
 

@@ -11,6 +11,19 @@
 namespace game::testing {
 namespace {
 
+// The ranking row widget of the lobby's kind: keeps the row it was sent.
+class RankingRowStandIn : public platform::Component {
+public:
+    std::optional<RankingInfo> row;
+
+protected:
+    void                Awake() override {
+                            RegisterMessage(std::string(IngameResult::kRankingRowMessage), [this](const platform::MessageArg& arg) {
+                                row = std::any_cast<RankingInfo>(arg);
+                            });
+                        }
+};
+
 struct IngameResultTest : ::testing::Test, ScreensRig {
     int profileGold = 0;
 
@@ -110,6 +123,23 @@ TEST_F(IngameResultTest, WithoutANetworkTheNoticeSwitchesTheVideoOff) {
     BoxOk();
     EXPECT_FALSE(VideoOffered());
     EXPECT_EQ(ads->ShowRequests(), 0);
+}
+
+TEST_F(IngameResultTest, TheRankingRowShowsThisRunWithTheFirstSkillAndThreeItemPlaces) {
+    RankingRowStandIn& row = Result().rankingItem->AddComponent<RankingRowStandIn>();
+    GameDataMgr::playerData.selectSkills = {"OVP", "nOC"};
+    GameDataMgr::playerData.selectItem = {"item001"};
+    GameDataMgr::ingameData.playerInfo.score = 4200;
+    GameDataMgr::ingameData.enemyInfo.waveCount = 7;
+    GameDataMgr::ingameData.enemyInfo.enemyCount = 96;
+    OpenWith(10, 0);
+    ASSERT_TRUE(row.row);
+    EXPECT_EQ(row.row->score, 4200);
+    EXPECT_EQ(row.row->waveCount, 7);
+    EXPECT_EQ(row.row->enemyCount, 96);
+    EXPECT_EQ(row.row->equipCharacterSkin, GameDataMgr::playerData.equipCharacterSkin);
+    EXPECT_EQ(row.row->selectSkill, std::vector<std::string>{"OVP"});
+    EXPECT_EQ(row.row->selectItem, (std::vector<std::string>{"item001", "", ""}));
 }
 
 TEST_F(IngameResultTest, ARunWithoutGoldNeverOffersTheVideo) {
