@@ -124,7 +124,7 @@ void IngameResult::FillRankingRow() const {
     // The row shows the first skill and three item places, empty where nothing was chosen.
     entry.selectSkill.resize(1);
     entry.selectItem.resize(kRowItems);
-    row->SendMessage(kRankingRowMessage, entry);
+    row->SendMessage(kRankingRowMessage, RankingRow{0, std::move(entry)});
 }
 
 void IngameResult::UpdateUserCrystalGold(int plusCrystal, int plusGold) {

@@ -8,16 +8,17 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UIAnchor.h"
+#include "foundation/profile/RankingInfo.h"
 #include "services/ads/AdsResult.h"
 
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace game {
 
 class IngameMgr;
-struct RankingInfo;
 
 // The panel shown when a run ends: the run's ranking row, its gold with the wave bonus, the
 // player's totals, the new-record badge and one rewarded video that multiplies the gold.
@@ -25,10 +26,12 @@ struct RankingInfo;
 // The run is settled the moment the panel opens: its gold is paid, it is ranked and its snapshot
 // deleted in one save, so wherever the program stops, a finished run is never offered again and
 // its gold is in the profile exactly once. A video's extra gold is paid when it is earned;
-// leaving only drops the run and goes back to a lobby. The ranking row is a panel of the lobby's
-// kind, sent "SetRankingItem" with the run's row (rank 0: none shown).
+// leaving only drops the run and goes back to a lobby. The ranking row is the lobby's row widget,
+// sent "SetRankingItem" with the run's entry and rank 0 (no rank shown).
 class IngameResult : public platform::Component {
 public:
+    using RankingRow = std::pair<std::int32_t, RankingInfo>;
+
     static constexpr std::string_view kRankingRowMessage = "SetRankingItem";
     static constexpr std::string_view kGoldIcon = "UI_LOBBY_ICON_GOLD";
     static constexpr std::string_view kNoNetworkKey = "nwCH";

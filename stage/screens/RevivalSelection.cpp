@@ -220,7 +220,13 @@ void RevivalSelection::OpenCashShop(GoodsType page) {
         return;
     }
     shop->SetActive(true);
-    shop->SendMessage("SetShop", page);
+    // Closing the shop brings the player back here with the new totals.
+    const platform::Ref<RevivalSelection> self(this);
+    shop->SendMessage("SetShop", CashShopPage{page, [self] {
+                                                  if (self) {
+                                                      self->ClickCashShopClocse();
+                                                  }
+                                              }});
     AdMobMediationManager::Instance().ShowBanner();
     if (LobbyMono* panel = shop->GetComponent<LobbyMono>(); panel != nullptr) {
         if (PopupStack* stack = HudStack()) {

@@ -11,7 +11,9 @@
 #include "platform/ui/Label.h"
 #include "services/ads/AdsResult.h"
 
+#include <functional>
 #include <string_view>
+#include <utility>
 
 namespace game {
 
@@ -19,12 +21,14 @@ class PopupStack;
 
 // The popup offered when the player dies with revivals left: revive for gold, for crystals or
 // for free, watch a video for crystals, or skip. It sits on the HUD's popup stack while open and
-// opens the scene's cash shop (sent "SetShop" with the page) when the player is short.
+// opens the scene's cash shop (sent "SetShop" with the page and its close action) when the
+// player is short.
 //
 // Every way out that has not revived the player (skip, the back key) ends the run with the
 // result screen, so a closed popup never leaves the player lying dead.
 class RevivalSelection : public LobbyMono {
 public:
+    using CashShopPage = std::pair<GoodsType, std::function<void()>>;
     static constexpr int              kCrystalPrice = 100;
     static constexpr int              kGoldPrice = 500;
     static constexpr std::string_view kShortOfGoodsKey = "OI2A";

@@ -11,19 +11,6 @@
 namespace game::testing {
 namespace {
 
-// The ranking row widget of the lobby's kind: keeps the row it was sent.
-class RankingRowStandIn : public platform::Component {
-public:
-    std::optional<RankingInfo> row;
-
-protected:
-    void                Awake() override {
-                            RegisterMessage(std::string(IngameResult::kRankingRowMessage), [this](const platform::MessageArg& arg) {
-                                row = std::any_cast<RankingInfo>(arg);
-                            });
-                        }
-};
-
 struct IngameResultTest : ::testing::Test, ScreensRig {
     int profileGold = 0;
 
@@ -126,7 +113,7 @@ TEST_F(IngameResultTest, WithoutANetworkTheNoticeSwitchesTheVideoOff) {
 }
 
 TEST_F(IngameResultTest, TheRankingRowShowsThisRunWithTheFirstSkillAndThreeItemPlaces) {
-    RankingRowStandIn& row = Result().rankingItem->AddComponent<RankingRowStandIn>();
+    const RankingRowStandIn& row = *Result().rankingItem->GetComponent<RankingRowStandIn>();
     GameDataMgr::playerData.selectSkills = {"OVP", "nOC"};
     GameDataMgr::playerData.selectItem = {"item001"};
     GameDataMgr::ingameData.playerInfo.score = 4200;
@@ -134,12 +121,14 @@ TEST_F(IngameResultTest, TheRankingRowShowsThisRunWithTheFirstSkillAndThreeItemP
     GameDataMgr::ingameData.enemyInfo.enemyCount = 96;
     OpenWith(10, 0);
     ASSERT_TRUE(row.row);
-    EXPECT_EQ(row.row->score, 4200);
-    EXPECT_EQ(row.row->waveCount, 7);
-    EXPECT_EQ(row.row->enemyCount, 96);
-    EXPECT_EQ(row.row->equipCharacterSkin, GameDataMgr::playerData.equipCharacterSkin);
-    EXPECT_EQ(row.row->selectSkill, std::vector<std::string>{"OVP"});
-    EXPECT_EQ(row.row->selectItem, (std::vector<std::string>{"item001", "", ""}));
+    EXPECT_EQ(row.row->first, 0) << "no rank shown";
+    const RankingInfo& entry = row.row->second;
+    EXPECT_EQ(entry.score, 4200);
+    EXPECT_EQ(entry.waveCount, 7);
+    EXPECT_EQ(entry.enemyCount, 96);
+    EXPECT_EQ(entry.equipCharacterSkin, GameDataMgr::playerData.equipCharacterSkin);
+    EXPECT_EQ(entry.selectSkill, std::vector<std::string>{"OVP"});
+    EXPECT_EQ(entry.selectItem, (std::vector<std::string>{"item001", "", ""}));
 }
 
 TEST_F(IngameResultTest, ARunWithoutGoldNeverOffersTheVideo) {

@@ -42,7 +42,7 @@ TEST_F(RevivalSelectionTest, WithTooLittleGoldTheGoldPageOpensAndAfterBuyingTheS
     EXPECT_TRUE(Player().isDead);
 
     GameDataMgr::playerData.gold = 1499;  // bought in the cash shop
-    Revival().ClickCashShopClocse();
+    cashShop->ClickClose();
     EXPECT_FALSE(Shown(*cashShop));
     EXPECT_EQ(hud->popupMono.Peek(), &Revival());
     EXPECT_EQ(Total(Revival().lbGold), "1499") << "back from the shop the popup shows the new totals";

@@ -8,6 +8,7 @@
 #include "foundation/ui/LobbyPopup.h"
 #include "foundation/ui/RegisterFoundationUiComponents.h"
 #include "foundation/ui/UIFadeInOut.h"
+#include "platform/assets/ComponentRegistry.h"
 #include "platform/core/Screen.h"
 #include "platform/sdk/FakeAnalytics.h"
 #include "platform/sdk/FakeNetworkReachability.h"
@@ -28,22 +29,48 @@
 #include "stage/tests/StageTestRig.h"
 
 #include <any>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace game::testing {
 
-// The scene's cash shop as the screens see it: a panel that writes down the page it was sent.
+// The scene's cash shop as the screens see it: a panel that writes down the pages it was sent and
+// closes as the real one does, running the close action it was given.
 class CashShopStandIn : public LobbyMono {
 public:
     std::vector<GoodsType> pages;
+    std::function<void()> closeAction;
+
+    void                ClickClose() {
+                            GetGameObject().SetActive(false);
+                            if (const std::function<void()> action = std::exchange(closeAction, nullptr)) {
+                                action();
+                            }
+                        }
 
 protected:
     void                Awake() override {
                             RegisterMessage("SetShop", [this](const platform::MessageArg& arg) {
-                                pages.push_back(std::any_cast<GoodsType>(arg));
+                                const auto& page = std::any_cast<const RevivalSelection::CashShopPage&>(arg);
+                                pages.push_back(page.first);
+                                closeAction = page.second;
+                            });
+                        }
+};
+
+// The lobby's ranking row widget, standing in under its name: keeps the row it was sent.
+class RankingRowStandIn : public platform::Component {
+public:
+    std::optional<IngameResult::RankingRow> row;
+
+protected:
+    void                Awake() override {
+                            RegisterMessage(std::string(IngameResult::kRankingRowMessage), [this](const platform::MessageArg& arg) {
+                                row = std::any_cast<IngameResult::RankingRow>(arg);
                             });
                         }
 };
@@ -82,6 +109,7 @@ struct ScreensRig {
         stage = std::make_unique<StageRig>(false, "Ingame");
         RegisterFoundationUiComponents();
         RegisterServicesComponents();
+        platform::ComponentRegistry::Register<RankingRowStandIn>("RankingItem");
         auto sdk = std::make_unique<platform::FakeRewardedVideoAd>();
         ads = sdk.get();
         platform::RewardedVideoAd::Install(std::move(sdk));
