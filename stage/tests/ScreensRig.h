@@ -79,6 +79,8 @@ protected:
 // with the fake ads, network and analytics installed. The session, the HUD, its cash shop and
 // the message box are added to the scene as the game scene holds them.
 struct ScreensRig {
+    static constexpr double kOpeningSeconds = 0.5;
+
     platform::ScopedDataFolder        folder;   // outlives every engine: the "file" a restart sees
     std::unique_ptr<StageRig>         stage;
     platform::FakeRewardedVideoAd*    ads = nullptr;
@@ -126,11 +128,12 @@ struct ScreensRig {
         AdMobMediationManager::Instance().Initialize();
     }
 
-    // The game scene from its first frame, a new run or the continue of the stored one.
+    // The game scene, a new run or the continue of the stored one, once its opening fade has
+    // given touch back.
     void EnterRun() {
         stage->engine.LoadSceneImmediate(StageRig::kIngameIndex);
         AddSessionAndHud();
-        Engine().RunFrames(2);
+        Engine().RunFor(kOpeningSeconds);
         hud->playerCharacter = PlayerMgr::Instance().playerCharacter;
     }
 
