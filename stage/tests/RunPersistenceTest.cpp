@@ -1,5 +1,6 @@
 #include "combat/run/PlayerAbilityMgr.h"
 #include "foundation/tests/SavingChild.h"
+#include "platform/time/Time.h"
 #include "stage/tests/ScreensRig.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +81,12 @@ TEST_F(RunPersistenceTest, AProcessKilledDuringARunContinuesFromItsLastSave) {
     const platform::Vector3 body = Player().GetTransform().Position();
     EXPECT_NEAR(body.x, 6.0f, 0.01f) << "the continued run stands where it was last saved";
     EXPECT_NEAR(body.z, 1.0f, 0.01f);
+
+    EXPECT_FLOAT_EQ(platform::Time::TimeScale(), 0.0f) << "the continued run waits for its countdown";
+    EXPECT_TRUE(Countdown().spBack->GetGameObject().ActiveSelf());
+    Engine().RunFor(ContinueGameCount::kLeadIn + ContinueGameCount::kResumeCount + 0.2);
+    EXPECT_TRUE(Countdown().isStart);
+    EXPECT_FLOAT_EQ(platform::Time::TimeScale(), 1.0f) << "and resumes once it has counted down";
 }
 
 TEST_F(RunPersistenceTest, AProcessKilledOnTheResultScreenOffersNoContinueAndHasTheRunsGoldOnce) {
