@@ -23,6 +23,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -210,7 +212,9 @@ platform::Routine IngameResult::VideoResultRoutine(bool success) {
         co_return;
     }
     const int multiplier = EndGameAdReward();
-    const int target = gold * multiplier;
+    // A tampered snapshot's gold must not overflow the doubling.
+    const int target = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{gold} * multiplier, 0,
+                                                                 std::numeric_limits<int>::max()));
     RaiseGold(target);
     LobbyPopup::SetAcceptPopup(platform::TextFormat::Format("{0:#,###}", target), [] { LobbyPopup::Hide(); }, kGoldIcon);
     AnalyticsEvents::ResultAdDoubled(multiplier != 0 ? target / multiplier : 0);

@@ -236,10 +236,12 @@ void RevivalSelection::OpenCashShop(GoodsType page) {
 }
 
 void RevivalSelection::ClickCashShopClocse() {
-    if (PopupStack* stack = HudStack(); stack != nullptr && stack->Count() > 1) {
-        stack->Pop();
-    }
+    // The shop's own entry comes off, wherever it sits; the popup under it stays.
     if (platform::GameObject* shop = CashShop()) {
+        const LobbyMono* panel = shop->GetComponent<LobbyMono>();
+        if (PopupStack* stack = HudStack(); stack != nullptr && panel != nullptr) {
+            stack->Remove(*panel);
+        }
         shop->SetActive(false);
     }
     ShowTotals();
