@@ -1,6 +1,7 @@
 #include "foundation/table/TableMgr.h"
 #include "platform/time/Time.h"
 #include "platform/ui/TweenAlpha.h"
+#include "services/device/PlatformToolsManager.h"
 #include "stage/tests/ScreensRig.h"
 
 #include <gtest/gtest.h>
@@ -129,6 +130,16 @@ TEST_F(IngameResultTest, TheRankingRowShowsThisRunWithTheFirstSkillAndThreeItemP
     EXPECT_EQ(entry.equipCharacterSkin, GameDataMgr::playerData.equipCharacterSkin);
     EXPECT_EQ(entry.selectSkill, std::vector<std::string>{"OVP"});
     EXPECT_EQ(entry.selectItem, (std::vector<std::string>{"item001", "", ""}));
+}
+
+TEST_F(IngameResultTest, OnANotchedScreenTheTopCornersMoveInward) {
+    PlatformToolsManager::Instance().isiPhoneXDevice = true;
+    OpenWith(10, 0);
+    Engine().RunFrame();
+    EXPECT_EQ(Result().topLeft->pixelOffset, platform::Vector2(IngameResult::kNotchOffset, 0.0f));
+    EXPECT_EQ(Result().topRight->pixelOffset, platform::Vector2(-IngameResult::kNotchOffset, 0.0f));
+    EXPECT_EQ(Result().lbBack->Text(), TableMgr::LocalizeString(IngameResult::kBackKey));
+    PlatformToolsManager::Instance().isiPhoneXDevice = false;
 }
 
 TEST_F(IngameResultTest, ARunWithoutGoldNeverOffersTheVideo) {
