@@ -35,6 +35,8 @@ TEST(HeadlessRun, TheAutopilotBuysARunItemPlaysARunToItsEndAndComesBackWithItsGo
     EXPECT_TRUE(Mentions(summary, "run started in scene"));
     EXPECT_TRUE(Mentions(summary, "the run ended")) << FormatSummary(summary);
     EXPECT_TRUE(Mentions(summary, "back in the lobby"));
+    EXPECT_TRUE(Mentions(summary, "took the free revival")) << FormatSummary(summary);
+    EXPECT_EQ(summary.errors, 0) << FormatSummary(summary);
     EXPECT_EQ(summary.scenesLoaded, 5) << "consent, logo, lobby, game scene, lobby";
     EXPECT_EQ(summary.finalScene.rfind("Lobby", 0), 0u) << summary.finalScene;
     ASSERT_TRUE(summary.run.has_value());
