@@ -7,6 +7,7 @@
 #include "platform/desktop/FontSet.h"
 #include "platform/desktop/SceneRenderer.h"
 #include "platform/desktop/SdlAudioBackend.h"
+#include "platform/desktop/SdkOverlay.h"
 #include "platform/desktop/SdlInputSource.h"
 #include "platform/desktop/TextRasterizer.h"
 #include "platform/desktop/UiInputRouter.h"
@@ -43,6 +44,7 @@ std::unique_ptr<DesktopFrontEnd> DesktopFrontEnd::Attach(Engine& engine, const D
     std::unique_ptr<DesktopFrontEnd> frontEnd(new DesktopFrontEnd(engine, options));
     frontEnd->inputSystem = &engine.AddSystem(std::make_unique<InputSystem>(std::make_unique<SdlInputSource>(window)));
     engine.AddSystem(std::make_unique<UiInputRouter>());
+    engine.AddSystem(std::make_unique<SdkOverlay>());
     if (fonts) {
         Label::SetMeasure([fonts](std::string_view line, int size) { return fonts->Measure(line, size); });
         frontEnd->measuresText = true;

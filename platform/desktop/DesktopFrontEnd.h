@@ -21,7 +21,7 @@ struct DesktopOptions {
 };
 
 // The desktop front end for one engine: the window, and the engine's input, sound and drawing
-// systems, with the UI's touches, back key and fonts. The engine owns the systems; this must not
+// systems, with the UI's touches, back key and fonts, and the local SDKs' screens. The engine owns the systems; this must not
 // outlive the engine. While it lives, labels measure text in the real fonts.
 class DesktopFrontEnd {
 public:
