@@ -23,6 +23,7 @@
 #include "stage/EnemyRunLinks.h"
 #include "stage/NpcAI.h"
 #include "stage/NpcCharacter.h"
+#include "stage/pet/PetAI.h"
 
 #include <algorithm>
 #include <cmath>
@@ -80,7 +81,10 @@ void EnemyMgr::Awake() {
             director->GameStart();
         }
     };
-    MechSwap::bodyChanged = [](Character& body) { SetEnemyTarget(body); };
+    MechSwap::bodyChanged = [](Character& body) {
+        SetEnemyTarget(body);
+        PetAI::FollowBody(body);
+    };
 }
 
 void EnemyMgr::KeepHitVolumesForThePlayer() {

@@ -17,6 +17,13 @@
 #include "stage/NpcGun.h"
 #include "stage/NpcProjectiles.h"
 #include "stage/NpcShortrange.h"
+#include "stage/session/IngameMgr.h"
+#include "stage/hud/IngameUIMgr.h"
+#include "stage/hud/UISkillButton.h"
+#include "stage/pet/PetAnimator.h"
+#include "stage/pet/PetAttackerAI.h"
+#include "stage/radar/RadarController.h"
+#include "stage/radar/UIEnemyPositionIcon.h"
 
 namespace game {
 
@@ -40,6 +47,17 @@ void RegisterStageComponents() {
     ComponentRegistry::Register<EnemyPointMgr>("EnemyPointMgr");
     ComponentRegistry::Register<EnemyPoint>("EnemyPoint");
     ComponentRegistry::Register<NavigationMapsetting>("NavigationMapsetting");
+
+    ComponentRegistry::Register<IngameMgr>("IngameMgr");
+
+    ComponentRegistry::Register<IngameUIMgr>("IngameUIMgr");
+    ComponentRegistry::Register<UISkillButton>("UISkillButton");
+
+    ComponentRegistry::Register<PetAttackerAI>("PetAttackerAI");
+    ComponentRegistry::Register<PetAnimator>("PetAnimator");
+
+    ComponentRegistry::Register<RadarController>("RadarController");
+    ComponentRegistry::Register<UIEnemyPositionIcon>("UIEnemyPositionIcon");
 }
 
 }  // namespace game

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "foundation/table/ShopTypes.h"
+#include "foundation/ui/LobbyMono.h"
+#include "foundation/ui/PopupStack.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ProgressBar.h"
+#include "platform/ui/UICamera.h"
+#include "stage/hud/PauseRequests.h"
+
+#include <functional>
+
+namespace game {
+
+class PlayerAbilityMgr;
+class PlayerCharacter;
+class UISkillButton;
+
+// The game scene's interface: health, experience and heat bars, level, play time, wave and kill
+// counters, the wave's progress, the active-skill button and the in-game popup stack the back key
+// works on, with the HUD at its bottom. It opens the pause panel and stops game time while that
+// is up.
+//
+// Panels built elsewhere are scene objects its fields name: the pause panel (`option`), the cash
+// shop (sent "SetShop" with a GoodsType, as the lobby does) and the radar. Every static entry
+// does nothing while no HUD exists.
+class IngameUIMgr : public LobbyMono {
+public:
+    static constexpr int kDefaultHealth = 100;
+
+    // The scene's HUD, found on first use; nullptr when the scene has none.
+    static IngameUIMgr* Instance();
+
+    platform::Ref<platform::UICamera>   uiCamera;
+    platform::Ref<platform::GameObject> option;
+    platform::Ref<platform::ProgressBar> healthGauge;
+    platform::Ref<platform::ProgressBar> expGauge;
+    platform::Ref<platform::ProgressBar> overheatGauge;
+    platform::Ref<platform::Label>      Health;
+    platform::Ref<platform::Label>      level;
+    platform::Ref<platform::Label>      timer;
+    platform::Ref<platform::Label>      kill;
+    platform::Ref<platform::Label>      BulletCount;
+    platform::Ref<platform::Label>      wave;
+    platform::Ref<platform::GameObject> playerDamageLayer;
+    platform::Ref<platform::GameObject> congWaveUpObject;
+    platform::Ref<platform::ProgressBar> remainEnemyCountGauge;
+    platform::Ref<platform::Label>      remainEnemyCountLabel;
+    platform::Ref<platform::GameObject> radarController;
+    platform::Ref<UISkillButton>        skillButton;
+    PopupStack                          popupMono;
+    bool                isOptionState = false;
+    platform::Ref<platform::GameObject> cashShop;
+    platform::Ref<PlayerCharacter>      playerCharacter;
+    platform::Ref<PlayerAbilityMgr>     playerAbility;
+    float               healthVelocity = 0.0f;
+    float               expVelocity = 0.0f;
+    int                 defaultHealth = kDefaultHealth;
+    int                 defaulthealthWidth = 0;
+    float               currentTimeScale = 1.0f;
+    int                 waveClearReward = 0;
+    bool                isOverHeatCoroutin = false;
+    bool                isOverHeatFadein = false;
+    int                 maxRemainWaveCnt = 0;
+    int                 postRemainWaveCurrentCnt = 0;
+    bool                bPaused = false;
+
+    // Counters fed by the player, the ability manager and the wave director.
+    static void         SetLevel(int level);
+    static void         EnemyKill(int count);
+    static void         Weave(int count);
+    static void         SetHealth(int val);
+    static void         SetBulletCount(int count, int remain);
+
+    void                SetRemainWaveInfo(int maxCount, int currentCount);
+    void                UpdateRemainWaveInfo(int currentCount);
+
+    // The pause panel.
+    void                ClickOptionShow();
+    void                ClickOptionHide();
+    PopupStack*         OwnedPopupStack() override { return &popupMono; }
+    // The HUD at the bottom of the stack: toggles the pause panel.
+    void                Close(PopupStack& stack) override;
+
+    // The active skill and its paid cooldown reset.
+    void                ClickSkill1();
+    void                ClickSkill2();
+    void                EndUsedSkill();
+    void                OnClickBuyInitTimeSkill();
+    void                OnReSetTimeScale();
+
+    void                ClickUserLoadButton();
+
+    void                ReadFields(const platform::FieldReader& fields) override;
+
+protected:
+    void                Awake() override;
+    void                OnDestroy() override;
+
+private:
+    void                UseSkill(void (PlayerCharacter::*skill)(std::function<void()>));
+    void                OfferCashShop(GoodsType page);
+    void                OpenCashShop(GoodsType page);
+
+    // The pause panel and the not-enough-goods box each hold game time stopped.
+    PauseRequests       pause;
+    bool                cashShopHold = false;   // the not-enough-goods box or its shop holds time
+    bool                cashShopOpen = false;
+};
+
+}  // namespace game
