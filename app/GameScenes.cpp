@@ -1,6 +1,5 @@
 #include "app/GameScenes.h"
 
-#include "foundation/prefs/Prefs.h"
 #include "platform/assets/Instantiate.h"
 #include "platform/assets/Resources.h"
 #include "platform/base/Log.h"
@@ -8,7 +7,6 @@
 #include "platform/core/Scene.h"
 
 #include <string>
-#include <string_view>
 
 namespace game {
 namespace {
@@ -27,15 +25,6 @@ constexpr SceneEntry kScenes[] = {
     {BuildIndex::Ingame, "Ingame"},
 };
 
-bool SceneHasContent(std::string_view name) {
-    const platform::PrefabRef scene = platform::Resources::LoadPrefab(std::string("Scenes/") + std::string(name));
-    if (!scene) {
-        return false;
-    }
-    const auto objects = scene->Root().find("objects");
-    return objects != scene->Root().end() && objects->is_array() && !objects->empty();
-}
-
 }  // namespace
 
 BuildIndex RandomLobby() {
@@ -43,11 +32,7 @@ BuildIndex RandomLobby() {
 }
 
 BuildIndex BootScene() {
-    if (SceneHasContent("Consent")) {
-        return BuildIndex::Consent;
-    }
-    Prefs::Initialize();
-    return RandomLobby();
+    return BuildIndex::Consent;
 }
 
 void RegisterGameScenes(platform::SceneTable& table) {

@@ -18,8 +18,7 @@ enum class BuildIndex {
 void                    RegisterGameScenes(platform::SceneTable& table);
 // One of the two lobbies, each with the same chance, as the logo scene and a run's end pick one.
 BuildIndex              RandomLobby();
-// The scene the game boots into: the consent scene once it has content; until the start-up
-// scenes are built, a lobby (after what the consent scene does first: the preferences).
+// The scene the game boots into: the consent scene, as every start passes consent and logo.
 BuildIndex              BootScene();
 
 }  // namespace game

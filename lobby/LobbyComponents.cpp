@@ -1,6 +1,5 @@
 #include "lobby/LobbyComponents.h"
 
-#include "lobby/GameQuit.h"
 #include "lobby/ItemShop.h"
 #include "lobby/LobbyEventButton.h"
 #include "lobby/LobbyMain.h"
@@ -10,6 +9,21 @@
 #include "lobby/ShopItem.h"
 #include "lobby/ShopTopGroup.h"
 #include "lobby/UIInventorySlot.h"
+#include "lobby/options/LanguageButton.h"
+#include "lobby/options/LanguagePopup.h"
+#include "lobby/options/LobbyOption.h"
+#include "lobby/options/UIGameLevel.h"
+#include "lobby/authoring/DeleteAnimation.h"
+#include "lobby/authoring/Editor_TargetPoint.h"
+#include "lobby/authoring/Gui_Layout.h"
+#include "lobby/authoring/Manager.h"
+#include "lobby/authoring/SceneMove.h"
+#include "lobby/authoring/SetMaterial.h"
+#include "lobby/authoring/SetSound.h"
+#include "lobby/moregame/MoreGameHooks.h"
+#include "lobby/popups/CouponPopup.h"
+#include "lobby/popups/GameQuit.h"
+#include "lobby/popups/Indemnification.h"
 #include "platform/assets/ComponentRegistry.h"
 
 namespace game {
@@ -24,8 +38,27 @@ void RegisterLobbyComponents() {
     ComponentRegistry::Register<SelectionItem>("SelectionItem");
     ComponentRegistry::Register<SelectionSkill>("SelectionSkill");
     ComponentRegistry::Register<SelectionPet>("SelectionPet");
-    ComponentRegistry::Register<GameQuit>("GameQuit");
     ComponentRegistry::Register<UIInventorySlot>("UIInventorySlot");
+    ComponentRegistry::Register<LobbyOption>("LobbyOption");
+    ComponentRegistry::Register<LanguagePopup>("LanguagePopup");
+    ComponentRegistry::Register<LanguageButton>("LanguageButton");
+    ComponentRegistry::Register<UIGameLevel>("UIGameLevel");
+
+    ComponentRegistry::Register<GameQuit>("GameQuit");
+    ComponentRegistry::Register<CouponPopup>("CouponPopup");
+    ComponentRegistry::Register<Indemnification>("Indemnification");
+
+    ComponentRegistry::Register<DeleteAnimation>("DeleteAnimation");
+    ComponentRegistry::Register<SetMaterial>("SetMaterial");
+    ComponentRegistry::Register<SetSound>("SetSound");
+    ComponentRegistry::Register<Editor_TargetPoint>("Editor_TargetPoint");
+    ComponentRegistry::Register<SceneMove>("SceneMove");
+    ComponentRegistry::Register<Manager>("Manager");
+    ComponentRegistry::Register<Gui_Layout>("Gui_Layout");
+
+    // Not a component: the lobby's link to the more-games manager, made with the registrations
+    // so every front end and test that has the lobby has it.
+    InstallMoreGameHooks();
 }
 
 }  // namespace game

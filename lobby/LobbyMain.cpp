@@ -189,6 +189,7 @@ platform::Routine LobbyMain::OpeningRoutine() {
     co_await platform::EndOfFrame{};
 
     UIFadeInOut::FadeOut();
+    CheckIndemnificationStart();
     ChackRandomMachine();
     CheckAdvertisement();
     SetActive(crossPromotionBannerPanel, false);
@@ -239,6 +240,7 @@ void LobbyMain::RegisterEntries() {
         {"ClickRandomMachine", &LobbyMain::ClickRandomMachine},
         {"ClickRandomMachineClose", &LobbyMain::ClickRandomMachineClose},
         {"ClickIndemnificationClose", &LobbyMain::ClickIndemnificationClose},
+        {"CheckIndemnification", &LobbyMain::CheckIndemnification},
         {"ClickAdvertisement", &LobbyMain::ClickAdvertisement},
         {"ClickAchievement", &LobbyMain::ClickAchievement},
         {"ClickTarvole", &LobbyMain::ClickTarvole},

@@ -143,6 +143,9 @@ public:
     void                AdvertisementResult(bool success);
     void                CheckFirstShowMoreGame();
     void                CrossPromotionBanner();
+    // The reward box entry: at the end of the opening, and when it is pressed or a box was taken.
+    void                CheckIndemnificationStart();
+    void                CheckIndemnification();
     // Shows the gacha panel in its result mode with a skin just bought.
     void                ShowGachaResult(std::string_view skinId);
 
@@ -155,6 +158,8 @@ protected:
     void                Awake() override;
     void                Start() override;
     void                Update() override;
+    // The reward box countdown.
+    void                FixedUpdate() override;
     void                OnDestroy() override;
 
 private:
@@ -168,6 +173,9 @@ private:
     void                StartFade();
     void                OpenCashShop(GoodsType page);
     void                OpenMoreGamePanel();
+    // Ticks until the next reward box; a clock set back restarts the wait, saved at once.
+    std::int64_t        IndemnificationRemaining();
+    void                ShowAccessTimeReward(bool available);
     // The LobbyMono on a panel's object; none (logged) when the scene has no such panel.
     LobbyMono*          PanelOf(const platform::Ref<platform::GameObject>& panel, std::string_view what) const;
     static bool         IsShown(const platform::Ref<platform::GameObject>& panel);

@@ -8,6 +8,8 @@
 #include "services/moregame/MoreGameManager.h"
 #include "services/native/HexolithNative.h"
 #include "services/native/ReviewPopup.h"
+#include "services/startup/AgreedTarvoleNew.h"
+#include "services/startup/Logo.h"
 #include "services/store/TarvoleGoogleIAB.h"
 #include "services/store/TarvoleIABManager.h"
 
@@ -21,6 +23,8 @@ void RegisterServicesComponents() {
     platform::ComponentRegistry::Register<MoreGameManager>("MoreGameManager");
     platform::ComponentRegistry::Register<HexolithNative>("HexolithNative");
     platform::ComponentRegistry::Register<ReviewPopup>("ReviewPopup");
+    platform::ComponentRegistry::Register<AgreedTarvoleNew>("AgreedTarvoleNew");
+    platform::ComponentRegistry::Register<Logo>("Logo");
     platform::ComponentRegistry::Register<TarvoleGoogleIAB>("TarvoleGoogleIAB");
     platform::ComponentRegistry::Register<TarvoleIABManager>("TarvoleIABManager");
 }

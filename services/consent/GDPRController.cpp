@@ -34,6 +34,24 @@ bool IsNoCountry(std::string_view code) {
     return code.empty() || code == "none" || code == "UN";
 }
 
+// The country of a locale in lower case: the first two-letter part after the language, so
+// "en_GB", "en-GB" and "sr_Latn_RS" give "gb" and "rs"; a locale without one gives nothing.
+std::string LocaleRegion(std::string_view locale) {
+    locale = locale.substr(0, locale.find_first_of(".@"));
+    std::size_t begin = locale.find_first_of("_-");
+    while (begin != std::string_view::npos) {
+        const std::size_t end = locale.find_first_of("_-", begin + 1);
+        const std::string_view part = locale.substr(begin + 1, end == std::string_view::npos ? std::string_view::npos : end - begin - 1);
+        if (part.size() == 2 && std::ranges::all_of(part, [](unsigned char c) { return std::isalpha(c) != 0; })) {
+            std::string region(part);
+            std::ranges::transform(region, region.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+            return region;
+        }
+        begin = end;
+    }
+    return {};
+}
+
 std::optional<std::string> PrivacyServer() {
     return platform::HttpEndpoint::FromSettings(platform::Settings::Current(), GDPRController::kPrivacyServerSetting);
 }
@@ -59,11 +77,7 @@ std::string GDPRController::ResolveCountryCode() {
     }
     // A tablet or a phone without a SIM reports no network country; its locale still says where
     // the player probably is, which beats never asking.
-    const std::string locale = platform::DeviceInfo::Current().GetCurrentLanguage();
-    if (locale.empty()) {
-        return {};
-    }
-    return std::string(Common::RegionOfLocale(locale));
+    return LocaleRegion(platform::DeviceInfo::Current().GetCurrentLanguage());
 }
 
 void GDPRController::StartAnalytics() {
@@ -188,7 +202,10 @@ void GDPRController::OnClickLearnMoreButton() {
         platform::Log::Error("GDPRController: no privacy server configured for the information page");
         return;
     }
-    platform::Log::Infof("GDPRController: privacy information at {}", platform::HttpEndpoint::Join(*server, kLearnMorePath));
+    const std::string page = platform::HttpEndpoint::Join(*server, kLearnMorePath);
+    if (!platform::DeviceInfo::Current().OpenInBrowser(page)) {
+        platform::Log::Errorf("GDPRController: the privacy information page {} could not be opened", page);
+    }
 }
 
 platform::Routine GDPRController::CheckEUWebServer() {

@@ -16,6 +16,7 @@
 #include "services/moregame/MoreGameManager.h"
 
 #include <algorithm>
+#include <any>
 
 namespace game {
 namespace {
@@ -36,6 +37,13 @@ void Offset(const platform::Ref<platform::UIAnchor>& anchor, float x) {
 
 void MoreGameContainer::Awake() {
     RegisterMessage("OnClose", [this] { OnClose(); });
+    RegisterMessage("SetMoreGame", [this](const platform::MessageArg& arg) {
+        if (const auto* listener = std::any_cast<platform::Ref<platform::GameObject>>(&arg)) {
+            SetMoreGame(*listener, std::string(kCloseListener));
+        } else {
+            platform::Log::Error("MoreGameContainer: SetMoreGame needs the listener's object");
+        }
+    });
     RegisterMessage("OnClickMore", [this] { OnClickMore(); });
     if (PlatformToolsManager::Instance().isiPhoneXDevice) {
         Offset(leftAnchor, kNotchOffset);

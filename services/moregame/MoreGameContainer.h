@@ -5,6 +5,7 @@
 #include "platform/core/Ref.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -22,6 +23,8 @@ public:
     static constexpr int kMaxTiles = 12;
     static constexpr float kWideCellWidth = 235.0f;
     static constexpr float kNotchOffset = 200.0f;
+    // What a listener that opens the panel by message ("SetMoreGame") is told when it closes.
+    static constexpr std::string_view kCloseListener = "OnCloseMoreGame";
 
     platform::PrefabRef itemPrefab;
     platform::Ref<platform::Texture> mainBGTexture;

@@ -12,6 +12,7 @@
 #include "platform/sdk/FakeProcess.h"
 #include "platform/storage/Prefs.h"
 #include "platform/storage/ScopedDataFolder.h"
+#include "platform/storage/Settings.h"
 #include "platform/ui/RegisterUiComponents.h"
 #include "services/RegisterServicesComponents.h"
 #include "services/consent/GDPRController.h"
@@ -175,6 +176,10 @@ TEST_F(GDPRControllerTest, AnUnknownNetworkCountryFallsBackToTheLocaleRegion) {
         {"UN", "en_US", false, "English locale is outside"},
         {"none", "", false, "nothing known: passes"},
         {"us", "de_DE", false, "a network country wins over the locale"},
+        {"none", "en_GB", true, "the locale's own region, not its language, decides"},
+        {"none", "ar_SA", false, "a region outside the area"},
+        {"none", "sr_Latn_RS.UTF-8", false, "script and encoding are skipped"},
+        {"none", "de", false, "a locale without a region tells nothing"},
     };
     for (const Case& c : cases) {
         Start();
@@ -184,6 +189,14 @@ TEST_F(GDPRControllerTest, AnUnknownNetworkCountryFallsBackToTheLocaleRegion) {
         EXPECT_EQ(IntroShown(), c.panel) << c.why;
         EXPECT_EQ(agreed, c.panel ? 0 : 1) << c.why;
     }
+}
+
+TEST_F(GDPRControllerTest, LearnMoreOpensThePrivacyPageInTheBrowser) {
+    platform::Settings::Current().Set(GDPRController::kPrivacyServerSetting, "https://privacy.example.com");
+    controller->OnClickLearnMoreButton();
+    ASSERT_EQ(device->OpenedInBrowser().size(), 1u);
+    EXPECT_EQ(device->OpenedInBrowser().front(), "https://privacy.example.com/GdprServer/aosdesc.html");
+    platform::Settings::Current().Remove(GDPRController::kPrivacyServerSetting);
 }
 
 }  // namespace

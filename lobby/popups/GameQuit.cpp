@@ -1,4 +1,4 @@
-#include "lobby/GameQuit.h"
+#include "lobby/popups/GameQuit.h"
 
 #include "foundation/profile/GameDataMgr.h"
 #include "foundation/table/TableMgr.h"

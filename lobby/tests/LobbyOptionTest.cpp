@@ -1,0 +1,253 @@
+#include "lobby/tests/LobbyFixture.h"
+
+#include "foundation/util/CustomMathf.h"
+#include "lobby/options/LanguageButton.h"
+#include "lobby/options/LanguagePopup.h"
+#include "lobby/options/LobbyOption.h"
+#include "platform/audio/AudioSettings.h"
+#include "platform/sdk/FakeDeviceInfo.h"
+#include "platform/sdk/FakeGameService.h"
+#include "platform/sdk/FakeNetworkReachability.h"
+#include "services/consent/GDPRController.h"
+
+namespace game::testing {
+namespace {
+
+using platform::UiTestDriver;
+
+constexpr const char* kOption = "UI Root/Option";
+constexpr const char* kShadow = "UI Root/Option/Frame/Shadow/Switch";
+constexpr const char* kSound = "UI Root/Option/Frame/Sound/Switch";
+constexpr const char* kMusic = "UI Root/Option/Frame/Music/Switch";
+constexpr const char* kChooseLanguage = "UI Root/Option/Frame/Language/Choose";
+constexpr const char* kCloudLoad = "UI Root/Option/Frame/Account/CloudLoad";
+constexpr const char* kCloudSave = "UI Root/Option/Frame/Account/CloudSave";
+constexpr const char* kAcceptOk = "UI Root/Popup/Frame/Accept/Ok";
+
+std::string LanguagePath(std::string_view name) {
+    return "UI Root/Option/LanguagePopup/Frame/List/" + std::string(name);
+}
+
+// The lobby with its options panel open, on a device set to American English with the network
+// and a game service the test commands.
+class LobbyOptionTest : public LobbyFixture {
+protected:
+    void SetUp() override {
+        auto fakeDevice = std::make_unique<platform::FakeDeviceInfo>();
+        device = fakeDevice.get();
+        platform::DeviceInfo::Install(std::move(fakeDevice));
+        auto fakeNetwork = std::make_unique<platform::FakeNetworkReachability>();
+        network = fakeNetwork.get();
+        network->SetReachable(true);
+        platform::NetworkReachability::Install(std::move(fakeNetwork));
+        auto fakeService = std::make_unique<platform::FakeGameService>();
+        service = fakeService.get();
+        platform::GameService::Install(std::move(fakeService));
+        LobbyFixture::SetUp();
+    }
+    void TearDown() override {
+        LobbyFixture::TearDown();
+        TableMgr::SetCurrentLocalize(TableMgr::kDefaultLocalize);
+        platform::DeviceInfo::Install(nullptr);
+        platform::NetworkReachability::Install(nullptr);
+        platform::GameService::Install(nullptr);
+    }
+    void OpenOptions() {
+        OpenLobby();
+        ASSERT_NE(Lobby().option.Get(), nullptr) << "the lobby holds the options panel";
+        Lobby().ClickOption();
+        engine->RunFrame();
+        ASSERT_TRUE(Lobby().option->ActiveInHierarchy());
+    }
+    void Press(const std::string& path) {
+        ASSERT_TRUE(UiTestDriver::PressButton(path)) << path;
+        engine->RunFrame();
+    }
+    LobbyOption& Panel() const { return *Lobby().option->GetComponent<LobbyOption>(); }
+    static const std::string& Text(const platform::Ref<platform::Label>& label) { return label->Text(); }
+    LanguagePopup& List() const { return *Panel().languagePopup; }
+    const std::string& PopupText() const { return LobbyPopup::_instance->lbContent->Text(); }
+    std::string CouponCaption() const {
+        const platform::Transform* label = Panel().goCouponButton->GetTransform().Find("Label");
+        return label != nullptr ? label->GetGameObject().GetComponent<platform::Label>()->Text() : std::string();
+    }
+
+    platform::FakeDeviceInfo* device = nullptr;
+    platform::FakeNetworkReachability* network = nullptr;
+    platform::FakeGameService* service = nullptr;
+};
+
+TEST_F(LobbyOptionTest, TheTogglesShowTheirValuesAndSurviveARestart) {
+    OpenOptions();
+    EXPECT_EQ(Text(Panel().lbShadowEffectBt), "OFF");
+    EXPECT_EQ(Text(Panel().lbEffectSountBt), "ON");
+    EXPECT_EQ(Panel().btSoundEffect->spriteName, LobbyOption::kOnSprite);
+
+    Press(kShadow);
+    Press(kSound);
+    Press(kMusic);
+    EXPECT_EQ(Text(Panel().lbShadowEffectBt), "ON");
+    EXPECT_EQ(Text(Panel().lbEffectSountBt), "OFF");
+    EXPECT_EQ(Text(Panel().lbEffectBackgroundBt), "OFF");
+    EXPECT_EQ(Panel().btShadowSetting->spriteName, LobbyOption::kOnSprite);
+    EXPECT_EQ(Panel().btSoundEffect->spriteName, LobbyOption::kOffSprite);
+    EXPECT_EQ(platform::AudioSettings::EffectsVolume(), 0.0f) << "effect sound off silences the effects";
+    EXPECT_FALSE(platform::GameObject::Find("UI Root/Option/Frame/GameLevel")) << "the rating badge is Korean only";
+
+    engine->SendApplicationQuit();
+    Restart();
+    OpenOptions();
+    EXPECT_TRUE(GameDataMgr::optionData.shadowEffect);
+    EXPECT_FALSE(GameDataMgr::optionData.effectSound);
+    EXPECT_FALSE(GameDataMgr::optionData.backgroundSound);
+    EXPECT_EQ(Text(Panel().lbShadowEffectBt), "ON");
+    EXPECT_EQ(Text(Panel().lbEffectSountBt), "OFF");
+    EXPECT_EQ(Text(Panel().lbEffectBackgroundBt), "OFF");
+    EXPECT_EQ(Panel().btSoundBackground->spriteName, LobbyOption::kOffSprite);
+}
+
+TEST_F(LobbyOptionTest, ChoosingTheCurrentLanguageOnlyClosesTheList) {
+    OpenOptions();
+    EXPECT_EQ(GameDataMgr::optionData.languageCode, 1) << "English from the device";
+    EXPECT_EQ(Text(Panel().lbLanguageBt), "English");
+    const int stacked = Lobby().popupMono.Count();
+
+    Press(kChooseLanguage);
+    ASSERT_TRUE(List().GetGameObject().ActiveSelf());
+    EXPECT_EQ(Lobby().popupMono.Count(), stacked + 1);
+    EXPECT_EQ(List().title->text(), TableMgr::LocalizeString("LI5i"));
+    const platform::GameObject* englishObject = platform::GameObject::Find(LanguagePath("English"));
+    ASSERT_NE(englishObject, nullptr);
+    const LanguageButton* english = englishObject->GetComponent<LanguageButton>();
+    ASSERT_NE(english, nullptr);
+    EXPECT_TRUE(english->toggle->Value()) << "the language in use is checked";
+    const std::string caption = Text(Panel().lbLanguage);
+
+    Press(LanguagePath("English"));
+    EXPECT_FALSE(List().GetGameObject().ActiveSelf());
+    EXPECT_EQ(Lobby().popupMono.Count(), stacked);
+    EXPECT_EQ(GameDataMgr::optionData.languageCode, 1);
+    EXPECT_EQ(TableMgr::CurrentLocalize(), 1);
+    EXPECT_EQ(Text(Panel().lbLanguage), caption);
+
+    Press(kChooseLanguage);
+    EXPECT_EQ(List().title->text(), TableMgr::LocalizeString("LI5i")) << "shown again";
+    Press(LanguagePath("Deutsche"));
+    EXPECT_FALSE(List().GetGameObject().ActiveSelf());
+    EXPECT_EQ(GameDataMgr::optionData.languageCode, 5);
+    EXPECT_EQ(TableMgr::CurrentLocalize(), 5);
+    EXPECT_EQ(Text(Panel().lbLanguageBt), "Deutsche");
+    EXPECT_EQ(Text(Panel().lbLanguage), TableMgr::LocalizeString("bshn"));
+    EXPECT_EQ(CouponCaption(), "Coupon");
+
+    Press(kChooseLanguage);
+    Press(LanguagePath("한국어"));
+    EXPECT_EQ(TableMgr::CurrentLocalize(), 0);
+    EXPECT_EQ(CouponCaption(), "쿠폰 입력");
+}
+
+TEST_F(LobbyOptionTest, SigningInStartsTheFirstCloudLoadAndSigningOutDropsTheWish) {
+    OpenOptions();
+    EXPECT_EQ(Text(Panel().lbSignInOut), LobbyOption::kSignIn);
+    Press("UI Root/Option/Frame/Account/SignInOut");
+    EXPECT_TRUE(service->IsSignedIn());
+    EXPECT_EQ(Text(Panel().lbSignInOut), LobbyOption::kSignOut);
+    EXPECT_TRUE(GameDataMgr::isGoogleLogin());
+    EXPECT_EQ(service->Reads() + service->Commits(), 1) << "the first cloud load found no copy and uploaded this one";
+    EXPECT_EQ(service->Commits(), 1);
+
+    Press("UI Root/Option/Frame/Account/SignInOut");
+    EXPECT_FALSE(service->IsSignedIn());
+    EXPECT_EQ(Text(Panel().lbSignInOut), LobbyOption::kSignIn);
+    EXPECT_FALSE(GameDataMgr::isGoogleLogin());
+
+    service->SetSignInStatus(platform::GameService::SignInStatus::Canceled);
+    Press("UI Root/Option/Frame/Account/SignInOut");
+    EXPECT_EQ(Text(Panel().lbSignInOut), LobbyOption::kSignIn);
+    EXPECT_FALSE(GameDataMgr::isGoogleLogin());
+
+    service->SetSignInStatus(platform::GameService::SignInStatus::Success);
+    Press("UI Root/Option/Frame/Account/SignInOut");
+    EXPECT_EQ(service->Commits(), 1) << "the first load ran once on this install";
+}
+
+TEST_F(LobbyOptionTest, ARestoreWithoutAnAnswerSaysTheNetworkIsNeededAndGrantsNothing) {
+    OpenOptions();
+    const int crystals = GameDataMgr::playerData.crystal;
+    Press("UI Root/Option/Frame/Account/Restoration");
+    EXPECT_EQ(PopupText(), TableMgr::LocalizeString("OUXL"));
+    Press(kAcceptOk);
+    EXPECT_EQ(GameDataMgr::playerData.crystal, crystals);
+}
+
+TEST_F(LobbyOptionTest, TheBackKeyClosesTheConsentSettingsFirstThenThePanel) {
+    Common::isGDPRCountry = true;
+    OpenOptions();
+    ASSERT_TRUE(Panel().gdprCheckButton->ActiveSelf()) << "a device in the consent area sees the button";
+    Panel().OnClickGDPRButton();
+    GDPRController& consent = *Panel().gdprController;
+    ASSERT_TRUE(consent.settingGDPRCheckObject->ActiveInHierarchy());
+    EXPECT_FALSE(consent.introGDPRCheckObject->ActiveSelf());
+
+    UiTestDriver::BackKey();
+    engine->RunFrame();
+    EXPECT_FALSE(consent.settingGDPRCheckObject->ActiveSelf());
+    EXPECT_TRUE(Lobby().option->ActiveSelf()) << "only the settings closed";
+
+    UiTestDriver::BackKey();
+    engine->RunFrame();
+    EXPECT_FALSE(Lobby().option->ActiveSelf());
+    EXPECT_TRUE(Lobby().mainUI->ActiveSelf());
+    Common::isGDPRCountry = false;
+}
+
+TEST_F(LobbyOptionTest, ACloudCopyLoadedFromThePanelReplacesTheProfileAndRestartsAtTheConsentScene) {
+    engine->Scenes().Add(0, "Consent", [](platform::Scene&) {});
+    PlayerData cloud = PlayerData::NewProfile();
+    cloud.gold = 98765;
+    const std::vector<std::uint8_t> bytes = CustomMathf::SerializeToByte(cloud);
+    service->SetSavedGame(std::string(GameDataMgr::kCloudeFileName), {.data = bytes, .playedTime = std::chrono::milliseconds(5000)});
+    OpenOptions();
+
+    Press(kCloudLoad);
+    EXPECT_TRUE(service->IsSignedIn()) << "signed in first";
+    EXPECT_EQ(PopupText(), TableMgr::LocalizeString("EPjS"));
+    Press(kChooseOk);
+    EXPECT_EQ(GameDataMgr::playerData.gold, 98765);
+    EXPECT_EQ(ProfileOnDisk().gold, 98765) << "adopted and saved at once";
+    EXPECT_NE(GameDataMgr::optionData.cloudSaveTime, "-");
+    EXPECT_EQ(PopupText(), TableMgr::LocalizeString("ljWq"));
+
+    Press(kAcceptOk);
+    engine->RunFrames(2);
+    EXPECT_EQ(ActiveBuildIndex(), 0);
+}
+
+TEST_F(LobbyOptionTest, CloudRequestsWithoutTheNetworkOnlySaySo) {
+    network->SetReachable(false);
+    OpenOptions();
+    for (const char* button : {kCloudSave, kCloudLoad}) {
+        Press(button);
+        EXPECT_EQ(PopupText(), TableMgr::LocalizeString("OUXL")) << button;
+        Press(kAcceptOk);
+    }
+    EXPECT_TRUE(service->Opens().empty());
+    EXPECT_TRUE(service->SignIns().empty());
+}
+
+TEST_F(LobbyOptionTest, AFailedCloudSaveLeavesTheTimeAndSaysSo) {
+    service->SetCommitStatus(platform::GameService::SavedGameStatus::NetworkError);
+    OpenOptions();
+    Press(kCloudSave);
+    EXPECT_EQ(PopupText(), TableMgr::LocalizeString("R30q") + " " + TableMgr::LocalizeString("mcqy"));
+    EXPECT_EQ(GameDataMgr::optionData.cloudSaveTime, "-");
+
+    Press(kAcceptOk);
+    service->SetCommitStatus(platform::GameService::SavedGameStatus::Success);
+    Press(kCloudSave);
+    EXPECT_EQ(PopupText(), TableMgr::LocalizeString("R30q") + " " + TableMgr::LocalizeString("dhOj"));
+    EXPECT_NE(Text(Panel().lbCloudTime).find(GameDataMgr::optionData.cloudSaveTime), std::string::npos);
+}
+
+}  // namespace
+}  // namespace game::testing
