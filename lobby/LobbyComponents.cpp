@@ -9,10 +9,6 @@
 #include "lobby/ShopItem.h"
 #include "lobby/ShopTopGroup.h"
 #include "lobby/UIInventorySlot.h"
-#include "lobby/options/LanguageButton.h"
-#include "lobby/options/LanguagePopup.h"
-#include "lobby/options/LobbyOption.h"
-#include "lobby/options/UIGameLevel.h"
 #include "lobby/authoring/DeleteAnimation.h"
 #include "lobby/authoring/Editor_TargetPoint.h"
 #include "lobby/authoring/Gui_Layout.h"
@@ -20,10 +16,19 @@
 #include "lobby/authoring/SceneMove.h"
 #include "lobby/authoring/SetMaterial.h"
 #include "lobby/authoring/SetSound.h"
+#include "lobby/cashshop/CashItem.h"
+#include "lobby/cashshop/CashShop.h"
+#include "lobby/gacha/RandomMachine.h"
 #include "lobby/moregame/MoreGameHooks.h"
+#include "lobby/options/LanguageButton.h"
+#include "lobby/options/LanguagePopup.h"
+#include "lobby/options/LobbyOption.h"
+#include "lobby/options/UIGameLevel.h"
 #include "lobby/popups/CouponPopup.h"
 #include "lobby/popups/GameQuit.h"
 #include "lobby/popups/Indemnification.h"
+#include "lobby/ranking/Ranking.h"
+#include "lobby/ranking/RankingItem.h"
 #include "platform/assets/ComponentRegistry.h"
 
 namespace game {
@@ -55,6 +60,12 @@ void RegisterLobbyComponents() {
     ComponentRegistry::Register<SceneMove>("SceneMove");
     ComponentRegistry::Register<Manager>("Manager");
     ComponentRegistry::Register<Gui_Layout>("Gui_Layout");
+
+    ComponentRegistry::Register<CashShop>("CashShop");
+    ComponentRegistry::Register<CashItem>("CashItem");
+    ComponentRegistry::Register<RandomMachine>("RandomMachine");
+    ComponentRegistry::Register<Ranking>("Ranking");
+    ComponentRegistry::Register<RankingItem>("RankingItem");
 
     // Not a component: the lobby's link to the more-games manager, made with the registrations
     // so every front end and test that has the lobby has it.
