@@ -204,8 +204,9 @@ void UiDrawList::Build(UiImageSource& images, ModelTable& models, int screenWidt
     }
 }
 
+// Hidden mounts too: what a mount shows stays its own while the mount is away.
 void UiDrawList::CollectMountTargets(const Scene& scene) {
-    for (const UIModelMount* mount : scene.FindObjectsOfType<UIModelMount>()) {
+    for (const UIModelMount* mount : scene.FindObjectsOfType<UIModelMount>(true)) {
         mountTargets.push_back(&mount->Target());
     }
 }
