@@ -1,9 +1,12 @@
 #include "platform/desktop/SdkOverlay.h"
 
+#include "platform/assets/Resources.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
+#include "platform/desktop/DesktopFrontEnd.h"
+#include "platform/render/Camera.h"
 #include "platform/sdk/FakeNetworkReachability.h"
 #include "platform/sdk/LocalBilling.h"
 #include "platform/sdk/LocalGameService.h"
@@ -11,6 +14,7 @@
 #include "platform/storage/AppFolders.h"
 #include "platform/storage/ScopedDataFolder.h"
 #include "platform/storage/Settings.h"
+#include "platform/time/Clock.h"
 #include "platform/ui/BoxCollider2D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -21,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -249,6 +255,60 @@ TEST_F(SdkOverlayTest, WithoutTheFrontEndTheSdksAnswerByTheirSettingsAgain) {
     games->SignIn(GameService::SignInMode::Interactive, [&answers](GameService::SignInStatus status) { answers.push_back(status); });
     games->DeliverEvents();
     EXPECT_EQ(answers, std::vector<GameService::SignInStatus>{GameService::SignInStatus::Success});
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+// The placeholder in a real window: it covers the game's picture, and its close button is where
+// a click finds it.
+TEST(SdkOverlayWindowTest, TheVideoPlaceholderCoversTheScreenWithItsCloseButtonInTheCorner) {
+    const ScopedDataFolder folder;
+    const std::filesystem::path previousRoot = Resources::Root();
+    Resources::SetRoot(std::filesystem::path(std::getenv("GAME_DATA_DIR")) / "Resources");
+    Settings settings;
+    settings.Set(LocalRewardedVideoAd::kLoadSecondsSetting, "0");
+    auto video = std::make_unique<LocalRewardedVideoAd>(settings);
+    LocalRewardedVideoAd& ads = *video;
+    RewardedVideoAd::Install(std::move(video));
+    {
+        Engine engine(EngineSettings{}, std::make_unique<SteadyClock>());
+        DesktopOptions options;
+        options.window.width = 640;
+        options.window.height = 360;
+        options.window.vsync = false;
+        options.window.allowOffscreen = true;
+        options.audio = false;
+        const std::unique_ptr<DesktopFrontEnd> frontEnd = DesktopFrontEnd::Attach(engine, options);
+        if (frontEnd) {
+            GameObject& cameraObject = engine.ActiveScene().CreateObject("Main Camera");
+            cameraObject.SetTag("MainCamera");
+            cameraObject.AddComponent<Camera>().backgroundColor = Color(0.2f, 0.6f, 0.2f);
+            ads.LoadAd({}, "unit");
+            engine.RunFrame();
+            ads.DeliverEvents();
+            ads.Show();
+            engine.RunFrames(2);
+            const Image picture = frontEnd->CaptureFrame();
+            const char* tmp = std::getenv("GAME_TEST_TMP");
+            picture.SavePng(std::filesystem::path(tmp != nullptr ? tmp : "/tmp") / "desktop_ad_placeholder.png");
+            const Color corner = picture.PixelFromBottom(3, 3);
+            EXPECT_LT(corner.g, 0.1f) << "the game's green is covered";
+            const std::optional<Vector2> close = UiTestDriver::ScreenPointOf(std::string(SdkOverlay::kRootName) + "/" +
+                                                                             std::string(AdPlaceholderView::kName) + "/Close");
+            ASSERT_TRUE(close);
+            EXPECT_GT(close->x, 560.0f) << "right";
+            EXPECT_GT(close->y, 280.0f) << "top";
+            const Color button = picture.PixelFromBottom(static_cast<int>(close->x) - 12, static_cast<int>(close->y) + 12);
+            EXPECT_GT(button.r, 0.6f) << "the red close button";
+            EXPECT_LT(button.g, 0.4f);
+        }
+    }
+    RewardedVideoAd::Install(nullptr);
+    Resources::SetRoot(previousRoot);
 }
 
 }  // namespace
