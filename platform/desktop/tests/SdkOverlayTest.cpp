@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
 #include "platform/desktop/DesktopFrontEnd.h"
+#include "platform/desktop/tests/TestWindow.h"
 #include "platform/render/Camera.h"
 #include "platform/sdk/FakeNetworkReachability.h"
 #include "platform/sdk/LocalBilling.h"
@@ -276,13 +277,7 @@ TEST(SdkOverlayWindowTest, TheVideoPlaceholderCoversTheScreenWithItsCloseButtonI
     RewardedVideoAd::Install(std::move(video));
     {
         Engine engine(EngineSettings{}, std::make_unique<SteadyClock>());
-        DesktopOptions options;
-        options.window.width = 640;
-        options.window.height = 360;
-        options.window.vsync = false;
-        options.window.allowOffscreen = true;
-        options.audio = false;
-        const std::unique_ptr<DesktopFrontEnd> frontEnd = DesktopFrontEnd::Attach(engine, options);
+        const std::unique_ptr<DesktopFrontEnd> frontEnd = DesktopFrontEnd::Attach(engine, TestWindowOptions());
         if (frontEnd) {
             GameObject& cameraObject = engine.ActiveScene().CreateObject("Main Camera");
             cameraObject.SetTag("MainCamera");
