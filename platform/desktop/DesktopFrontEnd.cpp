@@ -1,5 +1,6 @@
 #include "platform/desktop/DesktopFrontEnd.h"
 
+#include "platform/assets/Resources.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
@@ -19,6 +20,14 @@
 #include <thread>
 
 namespace platform {
+
+std::vector<std::string> DesktopFrontEnd::ShippedClipNames() {
+    std::vector<std::string> names;
+    for (const TextAsset& asset : Resources::LoadAllTexts(kSoundFolder)) {
+        names.push_back(asset.name);
+    }
+    return names;
+}
 
 DesktopFrontEnd::DesktopFrontEnd(Engine& hostEngine, const DesktopOptions& frontEndOptions)
     : engine(hostEngine), options(frontEndOptions) {}
@@ -50,7 +59,11 @@ std::unique_ptr<DesktopFrontEnd> DesktopFrontEnd::Attach(Engine& engine, const D
         frontEnd->measuresText = true;
     }
     if (options.audio && engine.GetSystem<AudioSystem>() == nullptr) {
-        AudioSystem& audio = engine.AddSystem(std::make_unique<AudioSystem>(SdlAudioBackend::Create()));
+        std::unique_ptr<AudioBackend> backend = SdlAudioBackend::Create();
+        if (auto* mixer = dynamic_cast<SdlAudioBackend*>(backend.get())) {
+            mixer->Prepare(ShippedClipNames());
+        }
+        AudioSystem& audio = engine.AddSystem(std::make_unique<AudioSystem>(std::move(backend)));
         // There are no sound files: every name the game plays gets a synthesised clip.
         audio.Clips().SetPlaceholderLength(kPlaceholderClipSeconds);
     }

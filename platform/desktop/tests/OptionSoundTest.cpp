@@ -1,15 +1,22 @@
+#include "platform/assets/Resources.h"
 #include "platform/audio/AudioSettings.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/desktop/DesktopFrontEnd.h"
 #include "platform/desktop/SdlAudioBackend.h"
+#include "platform/desktop/tests/TestWindow.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -88,6 +95,34 @@ TEST_F(OptionSoundTest, AnEffectStartedWhileEffectSoundIsOffIsSilent) {
     ASSERT_TRUE(pickup);
     EXPECT_EQ(pickup->volume, 0.0f);
     EXPECT_NEAR(Voice("BGM_Ingame")->volume, 1.0f, 0.01f) << "music is its own switch";
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST(DesktopFrontEndSoundTest, TheShippedClipsAreSynthesisedAtStart) {
+    const std::filesystem::path previousRoot = Resources::Root();
+    Resources::SetRoot(std::filesystem::path(std::getenv("GAME_DATA_DIR")) / "Resources");
+    {
+        Engine engine;
+        DesktopOptions options = TestWindowOptions();
+        options.audio = true;
+        const std::unique_ptr<DesktopFrontEnd> frontEnd = DesktopFrontEnd::Attach(engine, options);
+        AudioSystem* audio = engine.GetSystem<AudioSystem>();
+        const auto* mixer = audio != nullptr ? dynamic_cast<const SdlAudioBackend*>(&audio->Backend()) : nullptr;
+        if (!frontEnd || mixer == nullptr) {
+            Resources::SetRoot(previousRoot);
+            GTEST_SKIP() << "no window or no audio device";
+        }
+        const std::vector<std::string> names = DesktopFrontEnd::ShippedClipNames();
+        EXPECT_GT(names.size(), 40u);
+        EXPECT_NE(std::find(names.begin(), names.end(), "Gun_Rifle"), names.end());
+        EXPECT_EQ(mixer->PreparedCount(), static_cast<int>(names.size()));
+    }
+    Resources::SetRoot(previousRoot);
 }
 
 }  // namespace
