@@ -1,6 +1,7 @@
 #include "platform/desktop/AdPlaceholderView.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
 #include "platform/desktop/OverlayWidgets.h"
 #include "platform/sdk/LocalRewardedVideoAd.h"
 #include "platform/ui/Label.h"
@@ -34,14 +35,17 @@ bool AdPlaceholderView::Wanted(const LocalRewardedVideoAd* ads) {
     return ads != nullptr && ads->GetPlaceholder().showing;
 }
 
-void AdPlaceholderView::Sync(Transform& root, float halfWidth, const LocalRewardedVideoAd* ads) {
+void AdPlaceholderView::Sync(Transform& root, const Vector2& halfScreen, const LocalRewardedVideoAd* ads) {
     if (!Wanted(ads)) {
         OverlayWidgets::Remove(view);
         return;
     }
     if (!view) {
-        Build(root, halfWidth);
+        Build(root);
     }
+    // In the top right corner of the window as it is now.
+    const float inset = static_cast<float>(kCloseSize);
+    closeButton->SetLocalPosition(Vector3(halfScreen.x - inset, halfScreen.y - inset, 0.0f));
     const LocalRewardedVideoAd::Placeholder& placeholder = ads->GetPlaceholder();
     const int seconds = static_cast<int>(std::ceil(placeholder.secondsLeft));
     countdown->SetText(placeholder.rewardEarned ? "\u2713" : std::to_string(seconds));
@@ -52,7 +56,7 @@ void AdPlaceholderView::Sync(Transform& root, float halfWidth, const LocalReward
     progress->SetFillAmount(played);
 }
 
-void AdPlaceholderView::Build(Transform& root, float halfWidth) {
+void AdPlaceholderView::Build(Transform& root) {
     GameObject& node = OverlayWidgets::Node(root, std::string(kName), 0.0f, 0.0f);
     view = node;
     Transform& parent = node.GetTransform();
@@ -66,9 +70,9 @@ void AdPlaceholderView::Build(Transform& root, float halfWidth) {
     fill.fillDirection = Sprite::FillDirection::Horizontal;
     progress = fill;
     hint = OverlayWidgets::AddLabel(parent, "Hint", "", 0.0f, -180.0f, 30, kDepth + 1, Color(0.8f, 0.82f, 0.9f));
-    const float corner = static_cast<float>(kCloseSize);
-    OverlayWidgets::AddButton(parent, "Close", "UI_BTN_CLOSE", "", halfWidth - corner, 360.0f - corner, kCloseSize, kCloseSize,
-                              kDepth + 3, CloseVideo);
+    closeButton = OverlayWidgets::AddButton(parent, "Close", "UI_BTN_CLOSE", "", 0.0f, 0.0f, kCloseSize, kCloseSize, kDepth + 3,
+                                            CloseVideo)
+                      .GetTransform();
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Ref.h"
+#include "platform/math/Vector2.h"
 
 #include <string_view>
 
@@ -24,15 +25,17 @@ public:
     static bool         Wanted(const LocalRewardedVideoAd* ads);
 
     // Builds, updates or removes the view under the overlay's root as the video stands.
-    void                Sync(Transform& root, float halfWidth, const LocalRewardedVideoAd* ads);
+    // halfScreen: half the screen's width and height in the root's units.
+    void                Sync(Transform& root, const Vector2& halfScreen, const LocalRewardedVideoAd* ads);
 
 private:
-    void                Build(Transform& root, float halfWidth);
+    void                Build(Transform& root);
 
     Ref<GameObject>     view;
     Ref<Label>          countdown;
     Ref<Label>          hint;
     Ref<Sprite>         progress;
+    Ref<Transform>      closeButton;
 };
 
 }  // namespace platform

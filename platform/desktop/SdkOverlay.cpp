@@ -49,7 +49,7 @@ void SdkOverlay::PollInput() {
     }
     Transform& overlay = Root();
     const UIRoot* uiRoot = overlay.GetGameObject().GetComponent<UIRoot>();
-    ads.Sync(overlay, uiRoot->ActiveWidth() * 0.5f, video);
+    ads.Sync(overlay, Vector2(uiRoot->ActiveWidth(), static_cast<float>(uiRoot->ActiveHeight())) * 0.5f, video);
     store.Sync(overlay, billing);
     games.Sync(overlay, service);
 }
