@@ -54,6 +54,16 @@ void SdkOverlay::PollInput() {
     games.Sync(overlay, service);
 }
 
+void SdkOverlay::Back() {
+    if (LocalRewardedVideoAd* video = AdPlaceholderView::Service(); AdPlaceholderView::Wanted(video)) {
+        video->ClosePlaceholder();
+    } else if (LocalBilling* billing = PurchaseConfirmView::Service(); PurchaseConfirmView::Wanted(billing)) {
+        billing->CancelConfirmation();
+    } else if (LocalGameService* service = GameServiceView::Service(); GameServiceView::Wanted(service)) {
+        service->CloseView();
+    }
+}
+
 Transform& SdkOverlay::Root() {
     if (GameObject* existing = root.Get()) {
         // The game's touch lock switches every UI camera off; these screens stand above it.

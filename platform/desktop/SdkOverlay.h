@@ -27,6 +27,12 @@ public:
 
     void                PollInput() override;
 
+    // Something of an SDK is on the screen.
+    bool                Showing() const { return root.IsAlive(); }
+    // The back key while something shows: the topmost view closes (the video without its
+    // reward if it has not earned it, the purchase and the sign-in called off).
+    void                Back();
+
 private:
     Transform&          Root();
     void                RemoveRoot();

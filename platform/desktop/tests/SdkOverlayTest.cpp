@@ -6,7 +6,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
 #include "platform/desktop/DesktopFrontEnd.h"
+#include "platform/desktop/UiInputRouter.h"
 #include "platform/desktop/tests/TestWindow.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/ScriptedInputSource.h"
 #include "platform/render/Camera.h"
 #include "platform/sdk/FakeNetworkReachability.h"
 #include "platform/sdk/LocalBilling.h"
@@ -16,6 +19,7 @@
 #include "platform/storage/ScopedDataFolder.h"
 #include "platform/storage/Settings.h"
 #include "platform/time/Clock.h"
+#include "platform/ui/BackKey.h"
 #include "platform/ui/BoxCollider2D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -50,6 +54,10 @@ protected:
         settings.Set(LocalGameService::kPlayerNameSetting, "Tester");
         engine = std::make_unique<Engine>();
         InstallServices();
+        auto keys = std::make_unique<ScriptedInputSource>();
+        devices = keys.get();
+        engine->AddSystem(std::make_unique<InputSystem>(std::move(keys)));
+        engine->AddSystem(std::make_unique<UiInputRouter>());
         engine->AddSystem(std::make_unique<SdkOverlay>());
         gameRoot = &engine->ActiveScene().CreateObject("UI Root");
         gameRoot->AddComponent<UIRoot>();
@@ -123,6 +131,7 @@ protected:
     ScopedDataFolder    folder;
     Settings            settings;
     std::unique_ptr<Engine> engine;
+    ScriptedInputSource* devices = nullptr;
     GameObject*         gameRoot = nullptr;
     LocalRewardedVideoAd* ads = nullptr;
     LocalBilling*       store = nullptr;
@@ -166,6 +175,26 @@ TEST_F(SdkOverlayTest, ClosingTheVideoEarlyEarnsNothing) {
     ASSERT_TRUE(UiTestDriver::PressButton(Path(kAd, "Close")));
     Frames(200);
     EXPECT_EQ(Take(), Events{"closed"});
+}
+
+TEST_F(SdkOverlayTest, TheBackKeyClosesWhatShowsAndTheGameDoesNotHearIt) {
+    int gameHeard = 0;
+    const BackKey::ListenerId listener = BackKey::AddListener([&gameHeard] { ++gameHeard; });
+    StartVideo();
+    store->InitiatePurchase("crystal_100");
+    Frames(1);
+    devices->TapKey(Key::Escape);
+    Frames(2);
+    EXPECT_EQ(Take(), Events{"closed"}) << "the video on top goes first, without its reward";
+    EXPECT_TRUE(Shows(kStore));
+    devices->TapKey(Key::Escape);
+    Frames(2);
+    EXPECT_EQ(Take(), Events{"failed:crystal_100:UserCancelled"});
+    EXPECT_EQ(gameHeard, 0);
+    devices->TapKey(Key::Escape);
+    Frames(2);
+    EXPECT_EQ(gameHeard, 1) << "with nothing of the SDKs' showing the game has the key";
+    BackKey::RemoveListener(listener);
 }
 
 TEST_F(SdkOverlayTest, ThePlaceholderCoversTheGameSoItsButtonsCannotBePressed) {
