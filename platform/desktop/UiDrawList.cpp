@@ -382,7 +382,8 @@ void UiDrawList::EmitSprite(const Sprite& sprite, const Entry& entry, UiImageSou
 }
 
 void UiDrawList::EmitTexture(const Texture& texture, const Entry& entry, UiImageSource& images) {
-    UiImage image = images.Sprite(styles.Find(texture.textureName));
+    const SpriteStyle& style = styles.Find(texture.textureName);
+    UiImage image = images.Sprite(style);
     if (image.texture == 0) {
         return;
     }
@@ -392,7 +393,11 @@ void UiDrawList::EmitTexture(const Texture& texture, const Entry& entry, UiImage
     image.uv = Rect(whole.x + part.x * whole.width, whole.y + (1.0f - part.y - part.height) * whole.height,
                     part.width * whole.width, part.height * whole.height);
     const std::array<Vector2, 4> corners{Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)};
-    EmitFan(image, texture.LocalRect(), corners.data(), 4, Tinted(texture.color, entry.alpha), entry);
+    const Color color = Tinted(texture.color, entry.alpha);
+    EmitFan(image, texture.LocalRect(), corners.data(), 4, color, entry);
+    if (!style.icon.empty()) {
+        EmitIcon(style, texture.LocalRect(), color, entry, images);
+    }
 }
 
 void UiDrawList::EmitIcon(const SpriteStyle& style, const Rect& rect, const Color& tint, const Entry& entry,

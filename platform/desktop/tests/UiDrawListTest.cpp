@@ -340,6 +340,11 @@ TEST_F(UiDrawListTest, IconsSitInTheMiddleOfTheirSprite) {
     const Rect glyph = Bounds(list.Commands()[1].first, list.Commands()[1].count);
     EXPECT_NEAR(glyph.Center().x, 640.0f, 1.0f);
     EXPECT_NEAR(glyph.Center().y, 460.0f, 1.0f);
+
+    Make<Texture>("Emblem", 0, -100, 80, 60).textureName = "Coin";
+    Build();
+    ASSERT_EQ(list.Commands().size(), 4u) << "a texture of an icon's look shows the icon too";
+    EXPECT_EQ(list.Commands()[3].texture, kTextTexture);
 }
 
 TEST_F(UiDrawListTest, TexturesShowThePartTheirUvRectPicks) {
