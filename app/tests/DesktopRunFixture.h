@@ -79,6 +79,13 @@ protected:
         event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
         SDL_PushEvent(&event);
     }
+    // Puts the pointer at a window pixel (from the bottom-left corner, as screen points are).
+    static void MoveMouse(const platform::Vector2& point) {
+        SDL_Window* window = SDL_GL_GetCurrentWindow();
+        int height = 0;
+        SDL_GetWindowSize(window, nullptr, &height);
+        SDL_WarpMouseInWindow(window, static_cast<int>(point.x), height - static_cast<int>(point.y));
+    }
     ScreenProbe Shot() { return ScreenProbe(frontEnd->CaptureFrame(), frontEnd->Renderer()); }
 
     platform::ScopedDataFolder folder;
