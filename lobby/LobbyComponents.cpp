@@ -19,7 +19,6 @@
 #include "lobby/cashshop/CashItem.h"
 #include "lobby/cashshop/CashShop.h"
 #include "lobby/gacha/RandomMachine.h"
-#include "lobby/moregame/MoreGameHooks.h"
 #include "lobby/options/LanguageButton.h"
 #include "lobby/options/LanguagePopup.h"
 #include "lobby/options/LobbyOption.h"
@@ -66,10 +65,6 @@ void RegisterLobbyComponents() {
     ComponentRegistry::Register<RandomMachine>("RandomMachine");
     ComponentRegistry::Register<Ranking>("Ranking");
     ComponentRegistry::Register<RankingItem>("RankingItem");
-
-    // Not a component: the lobby's link to the more-games manager, made with the registrations
-    // so every front end and test that has the lobby has it.
-    InstallMoreGameHooks();
 }
 
 }  // namespace game

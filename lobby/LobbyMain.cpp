@@ -10,11 +10,11 @@
 #include "lobby/CashShopOffer.h"
 #include "lobby/ItemShop.h"
 #include "lobby/LobbyEventButton.h"
-#include "lobby/LobbyHooks.h"
 #include "platform/assets/FieldReader.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Screen.h"
+#include "platform/sdk/GameService.h"
 #include "platform/sdk/UrlOpener.h"
 #include "platform/storage/Prefs.h"
 #include "platform/text/TextFormat.h"
@@ -27,7 +27,9 @@
 #include "services/analytics/AnalyticsEvents.h"
 #include "services/consent/GDPRController.h"
 #include "services/device/PlatformToolsManager.h"
+#include "services/moregame/MoreGameManager.h"
 #include "services/native/HexolithNative.h"
+#include "services/startup/GameServiceLogin.h"
 
 #include <cmath>
 #include <memory>
@@ -60,7 +62,7 @@ struct PendingAnswer {
     bool                done = false;
     bool                success = false;
 
-    LobbyHooks::Result  Callback(const std::shared_ptr<PendingAnswer>& self) {
+    GameServiceLogin::Result Callback(const std::shared_ptr<PendingAnswer>& self) {
         return [self](bool ok) {
             if (!self->done) {
                 self->done = true;
@@ -86,6 +88,16 @@ platform::Routine WaitForAnswer(std::shared_ptr<PendingAnswer> answer, std::stri
 
 AdMobMediationManager& Ads() {
     return AdMobMediationManager::Instance();
+}
+
+void ShowAchievements() {
+    platform::GameService::Current().ShowAchievementsUI();
+}
+
+// Asking must not make the manager: without one, no game is promoted yet.
+int PromotedGameCount() {
+    const MoreGameManager* manager = MoreGameManager::_instance.Get();
+    return manager != nullptr ? static_cast<int>(manager->moreGamePackages.size()) : 0;
 }
 
 }  // namespace
@@ -121,6 +133,7 @@ void LobbyMain::Awake() {
     const int scene = GetGameObject().GetScene().BuildIndex();
     GameDataMgr::currentLoadLevel = scene == kXmasLobby ? Scene::Lobby_X_MAS : Scene::Lobby;
     seenBackReleases = platform::BackKey::ReleaseCount();
+    moreGameDownload = [] { return MoreGameManager::Instance().Initialize(); };
     RegisterEntries();
 }
 
@@ -205,19 +218,19 @@ platform::Routine LobbyMain::SignIn() {
     platform::Prefs& store = platform::Prefs::Shared();
     if (store.GetInt(kAuthenticatedKey, 0) != 0) {
         // Signed in on an earlier visit: sign in again in the background if the player wants it.
-        if (LobbyHooks::isGoogleLogin) {
-            LobbyHooks::Authenticate([](bool success) { LobbyHooks::isGoogleLogin = success; });
+        if (GameDataMgr::isGoogleLogin()) {
+            GameServiceLogin::SignIn([](bool success) { GameDataMgr::isGoogleLogin(success); });
         }
         co_return;
     }
-    if (!LobbyHooks::IsAuthenticated()) {
+    if (!GameServiceLogin::IsSignedIn()) {
         const auto signIn = std::make_shared<PendingAnswer>();
-        LobbyHooks::Authenticate(signIn->Callback(signIn));
+        GameServiceLogin::SignIn(signIn->Callback(signIn));
         co_await WaitForAnswer(signIn, "the game-service sign-in");
         if (signIn->success) {
-            LobbyHooks::isGoogleLogin = true;
+            GameDataMgr::isGoogleLogin(true);
             const auto cloud = std::make_shared<PendingAnswer>();
-            if (LobbyHooks::FirstLoadCloudeLoadData(cloud->Callback(cloud))) {
+            if (GameDataMgr::FirstLoadCloudeLoadData(cloud->Callback(cloud))) {
                 co_await WaitForAnswer(cloud, "the first cloud load");
             }
         }
@@ -271,6 +284,15 @@ void LobbyMain::Update() {
     }
 }
 
+void LobbyMain::ShowMainUI(bool shown) {
+    SetActive(mainUI, shown);
+    // The item shop and its SHOP button sit over the main interface and go with it; the shop
+    // keeps its state while hidden.
+    if (ItemShop* shop = itemShop.Get()) {
+        shop->GetGameObject().SetActive(shown);
+    }
+}
+
 bool LobbyMain::IsShown(const platform::Ref<platform::GameObject>& panel) {
     const platform::GameObject* target = panel.Get();
     return target != nullptr && target->ActiveInHierarchy();
@@ -300,19 +322,19 @@ GDPRController* LobbyMain::Consent() const {
 void LobbyMain::Close(PopupStack&) {
     const bool quitShown = IsShown(quit);
     SetActive(quit, !quitShown);
-    SetActive(mainUI, quitShown);
+    ShowMainUI(quitShown);
 }
 
 void LobbyMain::ClickQuitClose() {
     Ads().HideBanner();
     SetActive(quit, false);
-    SetActive(mainUI, true);
+    ShowMainUI(true);
 }
 
 void LobbyMain::ClickTarvole() {
     if (IsShown(quit)) {
         SetActive(quit, false);
-        SetActive(mainUI, true);
+        ShowMainUI(true);
     }
     OnClickMoreGame();
 }
@@ -474,7 +496,7 @@ void LobbyMain::OpenCashShop(GoodsType page) {
     if (!IsShown(cashShopUI)) {
         popupMono.Push(*mono);
     }
-    SetActive(mainUI, false);
+    ShowMainUI(false);
     SetActive(cashShopUI, true);
     Send(cashShopUI, "SetShop", page);
     Ads().ShowBanner();
@@ -496,7 +518,7 @@ void LobbyMain::ClickCashShopClose() {
     SetActive(rankingRoot, false);
     SetActive(rankingUI, false);
     SetActive(cashShopUI, false);
-    SetActive(mainUI, true);
+    ShowMainUI(true);
     // The cash shop wrote the profile itself: count up to what it holds now.
     SetGold(GameDataMgr::playerData.gold);
     SetCrystal(GameDataMgr::playerData.crystal);
@@ -508,7 +530,7 @@ void LobbyMain::ClickRanking() {
         PanelOf(rankingUI, "ranking");
         return;
     }
-    SetActive(mainUI, false);
+    ShowMainUI(false);
     SetActive(rankingUI, true);
     SetActive(rankingRoot, true);
     // The ranking closes through the cash shop's close path, so that is what goes on the stack.
@@ -524,7 +546,7 @@ void LobbyMain::ClickOption() {
     if (mono == nullptr) {
         return;
     }
-    SetActive(mainUI, false);
+    ShowMainUI(false);
     SetActive(option, true);
     popupMono.Push(*mono);
     Ads().ShowBanner();
@@ -536,7 +558,7 @@ void LobbyMain::ClickOptionClose() {
     }
     Ads().HideBanner();
     SetActive(option, false);
-    SetActive(mainUI, true);
+    ShowMainUI(true);
 }
 
 void LobbyMain::ClickCouponPopup() {
@@ -653,18 +675,18 @@ void LobbyMain::AdvertisementResult(bool success) {
 // ---- game service ----
 
 void LobbyMain::ClickAchievement() {
-    if (LobbyHooks::IsAuthenticated()) {
-        LobbyHooks::ShowAchievementsUI();
+    if (GameServiceLogin::IsSignedIn()) {
+        ShowAchievements();
         return;
     }
     UILoading::Show();
-    LobbyHooks::Authenticate([](bool success) {
+    GameServiceLogin::SignIn([](bool success) {
         UILoading::Hide();
         if (success) {
-            LobbyHooks::ShowAchievementsUI();
-            LobbyHooks::FirstLoadCloudeLoadData(nullptr);
+            ShowAchievements();
+            GameDataMgr::FirstLoadCloudeLoadData(nullptr);
         }
-        LobbyHooks::isGoogleLogin = success;
+        GameDataMgr::isGoogleLogin(success);
     });
 }
 
@@ -676,11 +698,9 @@ void LobbyMain::OnClickMoreGame() {
 }
 
 platform::Routine LobbyMain::MoreGameRoutine() {
-    if (LobbyHooks::moreGameDownload) {
-        co_await LobbyHooks::moreGameDownload();
-    }
+    co_await moreGameDownload();
     UILoading::Hide();
-    if (LobbyHooks::MoreGamePackageCount() == 0) {
+    if (PromotedGameCount() == 0) {
         PlatformToolsManager::Instance().OpenMoregame();
     } else {
         OpenMoreGamePanel();
@@ -707,7 +727,7 @@ void LobbyMain::CheckFirstShowMoreGame() {
         Prefs::SetBoolean(PrefsKeys::isFirstPlay, false);
         return;
     }
-    if (LobbyHooks::MoreGamePackageCount() > 0 && !Common::isFirstShowMoreGame) {
+    if (PromotedGameCount() > 0 && !Common::isFirstShowMoreGame) {
         Common::crossPromotionBannerShowed = true;
         Common::crossPromotionBannerImage.clear();
         Common::crossPromotionBannerImage_url.clear();

@@ -12,6 +12,7 @@
 #include "platform/ui/Texture.h"
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 namespace game {
@@ -91,6 +92,9 @@ public:
     platform::Ref<platform::Label>      accessTimeRewardRemainLabel;
     bool                iaShowAccessTimeReward = true;
     bool                isGaudeCashShop = false;
+    // The catalogue refresh the "more" button waits for: the more-games manager's (a test's
+    // stand-in keeps a catalogue it set).
+    std::function<platform::Routine()> moreGameDownload;
 
     // Currencies: reading gives the profile's value; writing stores it at once and counts the
     // label there one frame at a time.
@@ -178,6 +182,8 @@ private:
     void                ShowAccessTimeReward(bool available);
     // The LobbyMono on a panel's object; none (logged) when the scene has no such panel.
     LobbyMono*          PanelOf(const platform::Ref<platform::GameObject>& panel, std::string_view what) const;
+    // The main interface, hidden while a full-screen panel is open.
+    void                ShowMainUI(bool shown);
     static bool         IsShown(const platform::Ref<platform::GameObject>& panel);
     // The consent controller of the options panel, which takes the back key before the stack.
     GDPRController*     Consent() const;

@@ -6,11 +6,11 @@
 #include "foundation/ui/WidgetRefs.h"
 #include "foundation/util/QVUtil.h"
 #include "lobby/LobbyMain.h"
-#include "lobby/popups/LocalDateTime.h"
 #include "platform/assets/FieldReader.h"
 #include "platform/audio/UISoundPlayer.h"
 #include "platform/base/Log.h"
 #include "platform/text/TextFormat.h"
+#include "platform/time/LocalDateTime.h"
 #include "services/ads/AdMobMediationManager.h"
 #include "services/analytics/AnalyticsEvents.h"
 
@@ -143,7 +143,7 @@ void Indemnification::ClickClose() {
     }
     // The take time goes into the same profile write as the gold, so the box is never paid twice.
     PlayerData& profile = GameDataMgr::playerData;
-    profile.indemnificationTakeTicks = LocalDateTime::Current().NowTicks();
+    profile.indemnificationTakeTicks = platform::LocalDateTime::Current().NowTicks();
     profile.indemnificationCount += 1;
     lobby->SetGold(lobby->Gold() + goldeValue);
 

@@ -1,13 +1,15 @@
 #include "lobby/popups/IndemnificationTimer.h"
 
 #include "foundation/profile/GameDataMgr.h"
-#include "lobby/popups/LocalDateTime.h"
 #include "platform/text/TextFormat.h"
+#include "platform/time/LocalDateTime.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace game {
+
+using platform::LocalDateTime;
 
 std::int64_t IndemnificationTimer::IntervalTicks() {
     const double minutes = GameDataMgr::GetIndemnificationTiemLobby();

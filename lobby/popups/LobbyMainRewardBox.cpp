@@ -3,14 +3,14 @@
 #include "foundation/ui/WidgetRefs.h"
 #include "lobby/LobbyMain.h"
 #include "lobby/popups/IndemnificationTimer.h"
-#include "lobby/popups/LocalDateTime.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
+#include "platform/time/LocalDateTime.h"
 
 namespace game {
 
 std::int64_t LobbyMain::IndemnificationRemaining() {
-    const std::int64_t now = LocalDateTime::Current().NowTicks();
+    const std::int64_t now = platform::LocalDateTime::Current().NowTicks();
     std::int64_t& takeTicks = GameDataMgr::playerData.indemnificationTakeTicks;
     if (IndemnificationTimer::MendTakeTime(takeTicks, now)) {
         platform::Log::Warning("Lobby: the clock is before the last reward box was taken; its wait starts again now");

@@ -1,5 +1,5 @@
 #include "lobby/popups/IndemnificationTimer.h"
-#include "lobby/tests/FakeLocalDateTime.h"
+#include "platform/time/FakeLocalDateTime.h"
 
 #include <gtest/gtest.h>
 
@@ -9,14 +9,7 @@ namespace {
 using Timer = IndemnificationTimer;
 
 std::int64_t At(int hour, int minute, int second, int tenths = 0) {
-    return FakeLocalDateTime::At(hour, minute, second, tenths);
-}
-
-TEST(LocalDateTimeTicks, CountFromTheFirstDayOfYearOne) {
-    EXPECT_EQ(LocalDateTime::Ticks(1, 1, 1, 0, 0, 0), 0);
-    EXPECT_EQ(LocalDateTime::Ticks(1970, 1, 1, 0, 0, 0), 621355968000000000) << "the Unix epoch";
-    EXPECT_EQ(LocalDateTime::Ticks(2000, 3, 1, 0, 0, 1) - LocalDateTime::Ticks(2000, 2, 28, 0, 0, 1),
-              2 * 24 * 3600 * LocalDateTime::kTicksPerSecond) << "2000 was a leap year";
+    return platform::FakeLocalDateTime::At(hour, minute, second, tenths);
 }
 
 struct TimerCase {

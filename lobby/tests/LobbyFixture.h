@@ -16,7 +16,6 @@
 #include "foundation/ui/UIFadeInOut.h"
 #include "lobby/ItemShop.h"
 #include "lobby/LobbyComponents.h"
-#include "lobby/LobbyHooks.h"
 #include "lobby/LobbyMain.h"
 #include "platform/assets/Instantiate.h"
 #include "platform/assets/Resources.h"
@@ -25,6 +24,7 @@
 #include "platform/core/Screen.h"
 #include "platform/registry/EngineServices.h"
 #include "platform/registry/RegisterPlatformComponents.h"
+#include "platform/sdk/FakeGameService.h"
 #include "platform/storage/Prefs.h"
 #include "platform/storage/ScopedDataFolder.h"
 #include "platform/ui/BackKey.h"
@@ -46,6 +46,7 @@ inline constexpr const char* kBuyButton = "UI Root/ItemShop/Panel/TopGroup/ItemB
 inline constexpr const char* kResetButton = "UI Root/ItemShop/Panel/TopGroup/ItemBuy/Reset";
 inline constexpr const char* kChooseOk = "UI Root/Popup/Frame/Choose/Ok";
 inline constexpr const char* kChooseCancel = "UI Root/Popup/Frame/Choose/Cancel";
+inline constexpr const char* kAcceptOk = "UI Root/Popup/Frame/Accept/Ok";
 inline constexpr const char* kStartButton = "UI Root/Lobby/MainUI/btGameStart";
 inline constexpr const char* kLoadButton = "UI Root/Lobby/MainUI/btLoadGameStart";
 inline constexpr const char* kQuitPanel = "UI Root/Quit";
@@ -76,21 +77,28 @@ protected:
 };
 
 // The shipped lobby scenes on an engine of their own, over an empty preferences store. The game
-// scenes are empty here: starting a run only has to load the right index.
+// scenes are empty here: starting a run only has to load the right index. The game service is a
+// fake that outlives restarts, as the real one outlives the app; its sign-in is declined until a
+// test says otherwise, so a lobby opens signed out.
 struct LobbyFixture : ::testing::Test {
     static constexpr float kFrameRate = 30.0f;
 
     platform::ScopedDataFolder        folder;
     std::unique_ptr<platform::Engine> engine;
+    platform::FakeGameService*        gameService = nullptr;
 
     void SetUp() override {
+        auto fakeService = std::make_unique<platform::FakeGameService>();
+        gameService = fakeService.get();
+        gameService->SetSignInStatus(platform::GameService::SignInStatus::Canceled);
+        platform::GameService::Install(std::move(fakeService));
         GameDataMgr::ResetAll();
         StartProcess();
     }
     void TearDown() override {
         engine.reset();
         GameDataMgr::ResetAll();
-        LobbyHooks::Reset();
+        platform::GameService::Install(nullptr);
         // Not left to the exit handlers: its destructor asks the asset cache, gone by then, to unload.
         ResourceMgr::DestroyInstance();
     }
@@ -101,7 +109,6 @@ struct LobbyFixture : ::testing::Test {
         platform::UICamera::ResetPointers();
         platform::BackKey::Reset();
         UIFadeInOut::isTouchLock = false;
-        LobbyHooks::Reset();
         Common::isFirstShowMoreGame = false;
         ResourceMgr::DestroyInstance();
         engine = std::make_unique<platform::Engine>(platform::EngineSettings{.frameRate = kFrameRate, .seed = 7});

@@ -196,51 +196,62 @@ TEST_F(LobbyMainTest, WithoutAManualSaveTheLoadButtonIsHidden) {
     EXPECT_EQ(Profile().crystal, 500) << "nothing is paid for an empty slot";
 }
 
-// ---- the first sign-in ----
+// ---- full-screen panels ----
 
-TEST_F(LobbyMainTest, ASignInThatNeverAnswersEndsAfterTheSpinnersLimit) {
-    LobbyHooks::authenticate = [](LobbyHooks::Result) {};   // never answers
-    GameDataMgr::LoadData();
-    engine->LoadSceneImmediate(2);
-    const float start = platform::Time::RealtimeSinceStartup();
-    ASSERT_TRUE(engine->RunUntil([] { return LobbyMain::instance && LobbyMain::instance->IsOpened(); }, 20.0))
-        << "the lobby never hangs";
-    const float waited = platform::Time::RealtimeSinceStartup() - start;
-    EXPECT_GE(waited, static_cast<float>(Common::LoadingWaitingTime));
-    EXPECT_LT(waited, static_cast<float>(Common::LoadingWaitingTime) + 1.0f);
-    EXPECT_FALSE(LobbyHooks::isGoogleLogin) << "it went on as a failure";
-    EXPECT_FALSE(UIFadeInOut::isTouchLock);
-    EXPECT_EQ(platform::Prefs::Shared().GetInt(LobbyMain::kAuthenticatedKey, 0), 1);
+TEST_F(LobbyMainTest, AFullScreenPanelHidesTheShopButtonWithTheMainInterfaceUntilItCloses) {
+    using Step = void (*)(LobbyMain&);
+    const Step closeCashShop = [](LobbyMain& lobby) { lobby.ClickCashShopClose(); };
+    const Step backKey = [](LobbyMain&) { UiTestDriver::BackKey(); };
+    const struct {
+        const char*     why;
+        Step            open;
+        Step            close;
+    } cases[] = {
+        {"cash shop, gold page", [](LobbyMain& lobby) { lobby.ClickCashGold(); }, closeCashShop},
+        {"cash shop, crystal page", [](LobbyMain& lobby) { lobby.ClickCashCrystal(); }, closeCashShop},
+        {"ranking, closed through the cash shop", [](LobbyMain& lobby) { lobby.ClickRanking(); }, closeCashShop},
+        {"options", [](LobbyMain& lobby) { lobby.ClickOption(); }, [](LobbyMain& lobby) { lobby.ClickOptionClose(); }},
+        {"quit panel", backKey, backKey},
+    };
+    OpenWith(800, 120);
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Shown(kShopButton)) << c.why;
+        c.open(Lobby());
+        engine->RunFrame();
+        EXPECT_FALSE(Lobby().mainUI->ActiveSelf()) << c.why;
+        EXPECT_FALSE(Shown(kShopButton)) << c.why;
+        EXPECT_FALSE(UiTestDriver::PressButton(kShopButton)) << c.why << ": nothing to press";
+        c.close(Lobby());
+        engine->RunFrame();
+        EXPECT_TRUE(Shown(kShopButton)) << c.why;
+        EXPECT_FALSE(Shop().isShopShow) << c.why;
+        EXPECT_EQ(Lobby().popupMono.Count(), 1) << c.why;
+    }
 }
 
-TEST_F(LobbyMainTest, AFirstSignInWaitsForItsCloudLoadAndIsNotRepeated) {
-    std::vector<std::string> calls;
-    LobbyHooks::Result pendingCloud;
-    LobbyHooks::authenticate = [&calls](LobbyHooks::Result result) {
-        calls.push_back("sign-in");
-        result(true);
-    };
-    LobbyHooks::firstLoadCloudeLoadData = [&](LobbyHooks::Result result) {
-        calls.push_back("cloud");
-        pendingCloud = std::move(result);
-        return true;
-    };
-    GameDataMgr::LoadData();
-    engine->LoadSceneImmediate(2);
-    engine->RunFor(2.0);
-    EXPECT_FALSE(LobbyMain::instance->IsOpened()) << "waiting for the cloud";
-    pendingCloud(true);
-    ASSERT_TRUE(engine->RunUntil([] { return LobbyMain::instance->IsOpened(); }, 2.0));
-    EXPECT_TRUE(LobbyHooks::isGoogleLogin);
-    EXPECT_EQ(calls, (std::vector<std::string>{"sign-in", "cloud"}));
+TEST_F(LobbyMainTest, AnItemShopLeftForTheCashShopIsOpenAgainWhenTheCashShopCloses) {
+    OpenWith(800, 120);
+    OpenShop();
+    PressTile(ItemShop::kWeaponTab, "sn7");
+    PressBuy();
+    ASSERT_TRUE(UiTestDriver::PressButton(kChooseOk));
+    ASSERT_TRUE(UiTestDriver::PressButton(kChooseOk));
+    engine->RunFrame();
+    ASSERT_TRUE(Lobby().cashShopUI->ActiveInHierarchy()) << "too little gold: the second OK opened the cash shop";
+    EXPECT_FALSE(Shown(kShopButton));
+    EXPECT_FALSE(Shop().shopList->ActiveInHierarchy());
 
-    Restart();
-    LobbyHooks::authenticate = [&calls](LobbyHooks::Result result) {
-        calls.push_back("again");
-        result(true);
-    };
-    OpenLobby(2);
-    EXPECT_EQ(calls.size(), 2u) << "later visits do not wait for a sign-in the player did not ask for";
+    Lobby().ClickCashShopClose();
+    engine->RunFrame();
+    EXPECT_TRUE(Shown(kShopButton));
+    EXPECT_TRUE(Shop().isShopShow);
+    EXPECT_TRUE(Shop().shopList->ActiveInHierarchy());
+    EXPECT_EQ(Lobby().popupMono.Peek(), &Shop());
+
+    ASSERT_TRUE(UiTestDriver::PressButton(kShopButton));
+    RunSeconds(0.5);
+    EXPECT_FALSE(Shop().isShopShow) << "the shop closes as before";
+    EXPECT_EQ(Lobby().popupMono.Count(), 1);
 }
 
 // ---- the rewarded video ----

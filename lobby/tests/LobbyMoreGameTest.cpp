@@ -1,9 +1,12 @@
 #include "lobby/tests/LobbyFixture.h"
 
+#include "platform/sdk/FakeDeviceInfo.h"
 #include "platform/ui/Grid.h"
+#include "services/device/PlatformToolsManager.h"
 #include "services/moregame/MoreGameManager.h"
 
 #include <string>
+#include <vector>
 
 namespace game::testing {
 namespace {
@@ -13,6 +16,11 @@ using platform::UiTestDriver;
 constexpr const char* kMoreButton = "UI Root/Lobby/MainUI/MainHide/btMoreGame";
 constexpr const char* kPanelClose = "UI Root/MoreGame/Top/Close";
 
+// Stands in for the catalogue refresh, keeping the catalogue the test set.
+platform::Routine KeepCatalogue() {
+    co_return;
+}
+
 struct LobbyMoreGameTest : LobbyFixture {
     void SetUp() override {
         LobbyFixture::SetUp();
@@ -20,8 +28,8 @@ struct LobbyMoreGameTest : LobbyFixture {
         OpenLobby();
     }
     // A catalogue already downloaded, so pressing "more" does not refresh it here.
-    static void Promote(int games) {
-        LobbyHooks::moreGameDownload = nullptr;
+    void Promote(int games) const {
+        Lobby().moreGameDownload = KeepCatalogue;
         MoreGameManager& manager = MoreGameManager::Instance();
         manager.moreGamePackages.clear();
         for (int game = 0; game < games; ++game) {
@@ -64,12 +72,35 @@ TEST_F(LobbyMoreGameTest, ThePanelsCloseButtonTellsTheLobbyToo) {
     EXPECT_TRUE(Common::isFirstShowMoreGame);
 }
 
-TEST_F(LobbyMoreGameTest, TheLobbysHooksAskTheManagerWithoutMakingOne) {
-    EXPECT_EQ(MoreGameManager::_instance.Get(), nullptr);
-    EXPECT_EQ(LobbyHooks::MoreGamePackageCount(), 0);
+TEST_F(LobbyMoreGameTest, WithNoGamesToPromoteTheMoreButtonRefreshesTheCatalogueThenOpensTheMakersPage) {
+    auto fakeDevice = std::make_unique<platform::FakeDeviceInfo>();
+    const platform::FakeDeviceInfo& device = *fakeDevice;
+    platform::DeviceInfo::Install(std::move(fakeDevice));
+    ASSERT_EQ(MoreGameManager::_instance.Get(), nullptr);
+    ASSERT_TRUE(UiTestDriver::PressButton(kMoreButton));
+    const auto opened = [&device] { return !device.OpenedInBrowser().empty() || !device.OpenedInStore().empty(); };
+    ASSERT_TRUE(engine->RunUntil(opened, 5.0)) << "the lobby waited for the manager's refresh and found no game";
+    ASSERT_NE(MoreGameManager::_instance.Get(), nullptr) << "the refresh ran on the manager";
+    EXPECT_TRUE(MoreGameManager::_instance->isDownloadComplete);
+    EXPECT_EQ(device.OpenedInBrowser(), std::vector<std::string>{PlatformToolsManager::DeveloperPage()});
+    EXPECT_FALSE(Panel().ActiveInHierarchy());
+    platform::DeviceInfo::Install(nullptr);
+}
+
+TEST_F(LobbyMoreGameTest, ALaterLobbyStartOpensThePanelOnlyWhenTheManagerPromotesGames) {
+    Prefs::SetBoolean(PrefsKeys::isFirstPlay, false);
+    ASSERT_EQ(MoreGameManager::_instance.Get(), nullptr);
+    Common::isFirstShowMoreGame = false;
+    Lobby().CheckFirstShowMoreGame();
     EXPECT_EQ(MoreGameManager::_instance.Get(), nullptr) << "asking made no manager";
+    EXPECT_FALSE(Panel().ActiveInHierarchy());
+
     Promote(4);
-    EXPECT_EQ(LobbyHooks::MoreGamePackageCount(), 4);
+    Common::isFirstShowMoreGame = false;
+    Lobby().CheckFirstShowMoreGame();
+    engine->RunFrames(2);
+    ASSERT_TRUE(Panel().ActiveInHierarchy());
+    EXPECT_EQ(Tiles(), 4);
 }
 
 }  // namespace

@@ -22,7 +22,6 @@ constexpr const char* kMusic = "UI Root/Option/Frame/Music/Switch";
 constexpr const char* kChooseLanguage = "UI Root/Option/Frame/Language/Choose";
 constexpr const char* kCloudLoad = "UI Root/Option/Frame/Account/CloudLoad";
 constexpr const char* kCloudSave = "UI Root/Option/Frame/Account/CloudSave";
-constexpr const char* kAcceptOk = "UI Root/Popup/Frame/Accept/Ok";
 
 std::string LanguagePath(std::string_view name) {
     return "UI Root/Option/LanguagePopup/Frame/List/" + std::string(name);
@@ -40,9 +39,6 @@ protected:
         network = fakeNetwork.get();
         network->SetReachable(true);
         platform::NetworkReachability::Install(std::move(fakeNetwork));
-        auto fakeService = std::make_unique<platform::FakeGameService>();
-        service = fakeService.get();
-        platform::GameService::Install(std::move(fakeService));
         LobbyFixture::SetUp();
     }
     void TearDown() override {
@@ -50,10 +46,11 @@ protected:
         TableMgr::SetCurrentLocalize(TableMgr::kDefaultLocalize);
         platform::DeviceInfo::Install(nullptr);
         platform::NetworkReachability::Install(nullptr);
-        platform::GameService::Install(nullptr);
     }
+    // The lobby signed out, then a service that lets the panel sign in.
     void OpenOptions() {
         OpenLobby();
+        gameService->SetSignInStatus(platform::GameService::SignInStatus::Success);
         ASSERT_NE(Lobby().option.Get(), nullptr) << "the lobby holds the options panel";
         Lobby().ClickOption();
         engine->RunFrame();
@@ -74,7 +71,6 @@ protected:
 
     platform::FakeDeviceInfo* device = nullptr;
     platform::FakeNetworkReachability* network = nullptr;
-    platform::FakeGameService* service = nullptr;
 };
 
 TEST_F(LobbyOptionTest, TheTogglesShowTheirValuesAndSurviveARestart) {
@@ -150,25 +146,26 @@ TEST_F(LobbyOptionTest, SigningInStartsTheFirstCloudLoadAndSigningOutDropsTheWis
     OpenOptions();
     EXPECT_EQ(Text(Panel().lbSignInOut), LobbyOption::kSignIn);
     Press("UI Root/Option/Frame/Account/SignInOut");
-    EXPECT_TRUE(service->IsSignedIn());
+    EXPECT_TRUE(gameService->IsSignedIn());
     EXPECT_EQ(Text(Panel().lbSignInOut), LobbyOption::kSignOut);
     EXPECT_TRUE(GameDataMgr::isGoogleLogin());
-    EXPECT_EQ(service->Reads() + service->Commits(), 1) << "the first cloud load found no copy and uploaded this one";
-    EXPECT_EQ(service->Commits(), 1);
+    EXPECT_EQ(gameService->Reads() + gameService->Commits(), 1)
+        << "the first cloud load found no copy and uploaded this one";
+    EXPECT_EQ(gameService->Commits(), 1);
 
     Press("UI Root/Option/Frame/Account/SignInOut");
-    EXPECT_FALSE(service->IsSignedIn());
+    EXPECT_FALSE(gameService->IsSignedIn());
     EXPECT_EQ(Text(Panel().lbSignInOut), LobbyOption::kSignIn);
     EXPECT_FALSE(GameDataMgr::isGoogleLogin());
 
-    service->SetSignInStatus(platform::GameService::SignInStatus::Canceled);
+    gameService->SetSignInStatus(platform::GameService::SignInStatus::Canceled);
     Press("UI Root/Option/Frame/Account/SignInOut");
     EXPECT_EQ(Text(Panel().lbSignInOut), LobbyOption::kSignIn);
     EXPECT_FALSE(GameDataMgr::isGoogleLogin());
 
-    service->SetSignInStatus(platform::GameService::SignInStatus::Success);
+    gameService->SetSignInStatus(platform::GameService::SignInStatus::Success);
     Press("UI Root/Option/Frame/Account/SignInOut");
-    EXPECT_EQ(service->Commits(), 1) << "the first load ran once on this install";
+    EXPECT_EQ(gameService->Commits(), 1) << "the first load ran once on this install";
 }
 
 TEST_F(LobbyOptionTest, ARestoreWithoutAnAnswerSaysTheNetworkIsNeededAndGrantsNothing) {
@@ -206,11 +203,12 @@ TEST_F(LobbyOptionTest, ACloudCopyLoadedFromThePanelReplacesTheProfileAndRestart
     PlayerData cloud = PlayerData::NewProfile();
     cloud.gold = 98765;
     const std::vector<std::uint8_t> bytes = CustomMathf::SerializeToByte(cloud);
-    service->SetSavedGame(std::string(GameDataMgr::kCloudeFileName), {.data = bytes, .playedTime = std::chrono::milliseconds(5000)});
+    gameService->SetSavedGame(std::string(GameDataMgr::kCloudeFileName),
+                              {.data = bytes, .playedTime = std::chrono::milliseconds(5000)});
     OpenOptions();
 
     Press(kCloudLoad);
-    EXPECT_TRUE(service->IsSignedIn()) << "signed in first";
+    EXPECT_TRUE(gameService->IsSignedIn()) << "signed in first";
     EXPECT_EQ(PopupText(), TableMgr::LocalizeString("EPjS"));
     Press(kChooseOk);
     EXPECT_EQ(GameDataMgr::playerData.gold, 98765);
@@ -231,19 +229,19 @@ TEST_F(LobbyOptionTest, CloudRequestsWithoutTheNetworkOnlySaySo) {
         EXPECT_EQ(PopupText(), TableMgr::LocalizeString("OUXL")) << button;
         Press(kAcceptOk);
     }
-    EXPECT_TRUE(service->Opens().empty());
-    EXPECT_TRUE(service->SignIns().empty());
+    EXPECT_TRUE(gameService->Opens().empty());
+    EXPECT_EQ(gameService->SignIns().size(), 1u) << "only the lobby's own, declined";
 }
 
 TEST_F(LobbyOptionTest, AFailedCloudSaveLeavesTheTimeAndSaysSo) {
-    service->SetCommitStatus(platform::GameService::SavedGameStatus::NetworkError);
+    gameService->SetCommitStatus(platform::GameService::SavedGameStatus::NetworkError);
     OpenOptions();
     Press(kCloudSave);
     EXPECT_EQ(PopupText(), TableMgr::LocalizeString("R30q") + " " + TableMgr::LocalizeString("mcqy"));
     EXPECT_EQ(GameDataMgr::optionData.cloudSaveTime, "-");
 
     Press(kAcceptOk);
-    service->SetCommitStatus(platform::GameService::SavedGameStatus::Success);
+    gameService->SetCommitStatus(platform::GameService::SavedGameStatus::Success);
     Press(kCloudSave);
     EXPECT_EQ(PopupText(), TableMgr::LocalizeString("R30q") + " " + TableMgr::LocalizeString("dhOj"));
     EXPECT_NE(Text(Panel().lbCloudTime).find(GameDataMgr::optionData.cloudSaveTime), std::string::npos);

@@ -184,42 +184,30 @@ TEST_F(RankingTest, AnUnknownSavedIdInARowIsSkippedAndTheRestIsShown) {
 
 // ---- the leaderboard ----
 
-struct RankingLeaderboard : RankingTest {
-    platform::FakeGameService* service = nullptr;
-
-    void SetUp() override {
-        RankingTest::SetUp();
-        auto fake = std::make_unique<platform::FakeGameService>();
-        service = fake.get();
-        platform::GameService::Install(std::move(fake));
-    }
-    void TearDown() override {
-        RankingTest::TearDown();
-        platform::GameService::Install(nullptr);
-    }
-};
+struct RankingLeaderboard : RankingTest {};
 
 TEST_F(RankingLeaderboard, SignedInTheLeaderboardOpensAtOnce) {
     OpenWithRuns({});
-    service->SetSignedIn(true);
+    gameService->SetSignedIn(true);
+    const std::size_t signIns = gameService->SignIns().size();
     Panel().ClickShowLeaderboard();
-    EXPECT_EQ(service->LeaderboardViews(), 1);
-    EXPECT_TRUE(service->SignIns().empty());
+    EXPECT_EQ(gameService->LeaderboardViews(), 1);
+    EXPECT_EQ(gameService->SignIns().size(), signIns);
 }
 
 TEST_F(RankingLeaderboard, ASignInDecidesTheLeaderboardAndIsStoredAsTheWish) {
     for (const bool success : {false, true}) {
         OpenWithRuns({});
-        service->SetSignInStatus(success ? platform::GameService::SignInStatus::Success
-                                         : platform::GameService::SignInStatus::Canceled);
+        gameService->SetSignInStatus(success ? platform::GameService::SignInStatus::Success
+                                             : platform::GameService::SignInStatus::Canceled);
         GameDataMgr::isGoogleLogin(!success);
         Panel().ClickShowLeaderboard();
         engine->RunFrames(2);
         EXPECT_FALSE(UILoading::uiLoading.IsAlive());
-        EXPECT_EQ(service->LeaderboardViews(), success ? 1 : 0);
+        EXPECT_EQ(gameService->LeaderboardViews(), success ? 1 : 0);
         EXPECT_EQ(GameDataMgr::isGoogleLogin(), success);
         Restart();
-        service->SetSignedIn(false);
+        gameService->SetSignedIn(false);
     }
 }
 

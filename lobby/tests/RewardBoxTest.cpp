@@ -1,13 +1,15 @@
-#include "lobby/tests/FakeLocalDateTime.h"
 #include "lobby/tests/LobbyFixture.h"
 
 #include "lobby/popups/Indemnification.h"
+#include "platform/time/FakeLocalDateTime.h"
 
 #include <memory>
 
 namespace game::testing {
 namespace {
 
+using platform::FakeLocalDateTime;
+using platform::LocalDateTime;
 using platform::UiTestDriver;
 
 constexpr const char* kEntry = "UI Root/Lobby/MainUI/RewardBox/Box";

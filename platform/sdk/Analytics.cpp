@@ -1,7 +1,7 @@
 #include "platform/sdk/Analytics.h"
 
+#include "platform/base/ServiceSlot.h"
 #include "platform/sdk/LocalAnalytics.h"
-#include "platform/sdk/ServiceSlot.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 #include "platform/sdk/Billing.h"
 
+#include "platform/base/ServiceSlot.h"
 #include "platform/sdk/LocalBilling.h"
-#include "platform/sdk/ServiceSlot.h"
 
 namespace platform {
 

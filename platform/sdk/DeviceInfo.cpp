@@ -1,7 +1,7 @@
 #include "platform/sdk/DeviceInfo.h"
 
+#include "platform/base/ServiceSlot.h"
 #include "platform/sdk/LocalDeviceInfo.h"
-#include "platform/sdk/ServiceSlot.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 #include "platform/sdk/GameService.h"
 
+#include "platform/base/ServiceSlot.h"
 #include "platform/sdk/LocalGameService.h"
-#include "platform/sdk/ServiceSlot.h"
 
 namespace platform {
 

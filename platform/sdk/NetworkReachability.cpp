@@ -1,7 +1,7 @@
 #include "platform/sdk/NetworkReachability.h"
 
+#include "platform/base/ServiceSlot.h"
 #include "platform/sdk/LocalNetworkReachability.h"
-#include "platform/sdk/ServiceSlot.h"
 
 namespace platform {
 

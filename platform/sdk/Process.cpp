@@ -1,7 +1,7 @@
 #include "platform/sdk/Process.h"
 
+#include "platform/base/ServiceSlot.h"
 #include "platform/sdk/LocalProcess.h"
-#include "platform/sdk/ServiceSlot.h"
 
 namespace platform {
 

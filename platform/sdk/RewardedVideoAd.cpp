@@ -1,7 +1,7 @@
 #include "platform/sdk/RewardedVideoAd.h"
 
+#include "platform/base/ServiceSlot.h"
 #include "platform/sdk/LocalRewardedVideoAd.h"
-#include "platform/sdk/ServiceSlot.h"
 
 namespace platform {
 

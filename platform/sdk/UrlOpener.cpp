@@ -1,7 +1,7 @@
 #include "platform/sdk/UrlOpener.h"
 
+#include "platform/base/ServiceSlot.h"
 #include "platform/sdk/LocalUrlOpener.h"
-#include "platform/sdk/ServiceSlot.h"
 
 namespace platform {
 

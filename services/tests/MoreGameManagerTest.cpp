@@ -16,6 +16,8 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <system_error>
+#include <vector>
 
 namespace game {
 namespace {
@@ -24,6 +26,21 @@ using namespace std::chrono_literals;
 using platform::Json;
 
 constexpr const char* kListPath = "/lists/arcade.json";
+
+// The files below a folder that other test programs share: they make and remove their own
+// folders in it meanwhile, so a folder that is gone by the time it is read is passed over.
+void CollectFiles(const std::filesystem::path& folder, std::vector<std::filesystem::path>& files) {
+    std::error_code error;
+    std::filesystem::directory_iterator entry(folder, error);
+    for (const std::filesystem::directory_iterator end; !error && entry != end; entry.increment(error)) {
+        std::error_code kind;
+        if (entry->is_directory(kind) && !entry->is_symlink(kind)) {
+            CollectFiles(entry->path(), files);
+        } else if (entry->is_regular_file(kind)) {
+            files.push_back(entry->path());
+        }
+    }
+}
 
 Json Package(const std::string& id, const std::string& image, const std::string& allow = "",
              const std::string& deny = "") {
@@ -140,11 +157,10 @@ TEST_F(MoreGameManagerTest, HostileImageAddressWritesNothingOutsideTheCache) {
     ASSERT_TRUE(Refresh());
     const std::filesystem::path cache = std::filesystem::path(Common::PatchFileFullPathFromDisk()).lexically_normal();
     int cached = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path().parent_path())) {
-        if (!entry.is_regular_file() || entry.path().filename().string().find("escaped") == std::string::npos) {
-            continue;
-        }
-        ADD_FAILURE() << "written outside the cache: " << entry.path();
+    std::vector<std::filesystem::path> written;
+    CollectFiles(folder.Path().parent_path(), written);
+    for (const std::filesystem::path& file : written) {
+        EXPECT_EQ(file.filename().string().find("escaped"), std::string::npos) << "written outside the cache: " << file;
     }
     for (const auto& entry : std::filesystem::directory_iterator(cache)) {
         EXPECT_EQ(entry.path().filename().string().size(), 36u) << entry.path();

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-namespace game {
+namespace platform {
 
 // The device's local date and time in 100-nanosecond ticks since 1 January of year 1, the unit
 // the profile keeps the reward box's collection time in. The player may set this clock to
@@ -26,4 +26,4 @@ public:
     static std::int64_t Ticks(int year, int month, int day, int hour, int minute, int second);
 };
 
-}  // namespace game
+}  // namespace platform

@@ -1,9 +1,9 @@
-#include "lobby/popups/SystemLocalDateTime.h"
+#include "platform/time/SystemLocalDateTime.h"
 
 #include <chrono>
 #include <ctime>
 
-namespace game {
+namespace platform {
 
 std::int64_t SystemLocalDateTime::NowTicks() const {
     using namespace std::chrono;
@@ -16,4 +16,4 @@ std::int64_t SystemLocalDateTime::NowTicks() const {
     return Ticks(1970, 1, 1, 0, 0, 0) + unixTicks + static_cast<std::int64_t>(local.tm_gmtoff) * kTicksPerSecond;
 }
 
-}  // namespace game
+}  // namespace platform

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "lobby/popups/LocalDateTime.h"
+#include "platform/time/LocalDateTime.h"
 
-namespace game {
+namespace platform {
 
 // The system clock shifted by the local time zone's current offset.
 class SystemLocalDateTime final : public LocalDateTime {
@@ -10,4 +10,4 @@ public:
     std::int64_t        NowTicks() const override;
 };
 
-}  // namespace game
+}  // namespace platform

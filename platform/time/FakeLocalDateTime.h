@@ -1,10 +1,10 @@
 #pragma once
 
-#include "lobby/popups/LocalDateTime.h"
+#include "platform/time/LocalDateTime.h"
 
 #include <cstdint>
 
-namespace game::testing {
+namespace platform {
 
 // A local clock the test sets by hand, on one day.
 class FakeLocalDateTime final : public LocalDateTime {
@@ -21,4 +21,4 @@ public:
     }
 };
 
-}  // namespace game::testing
+}  // namespace platform

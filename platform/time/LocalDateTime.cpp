@@ -1,13 +1,13 @@
-#include "lobby/popups/LocalDateTime.h"
+#include "platform/time/LocalDateTime.h"
 
-#include "lobby/popups/SystemLocalDateTime.h"
-#include "platform/sdk/ServiceSlot.h"
+#include "platform/base/ServiceSlot.h"
+#include "platform/time/SystemLocalDateTime.h"
 
 #include <chrono>
 
-namespace game {
+namespace platform {
 
-using LocalDateTimeSlot = platform::ServiceSlot<LocalDateTime, SystemLocalDateTime>;
+using LocalDateTimeSlot = ServiceSlot<LocalDateTime, SystemLocalDateTime>;
 
 LocalDateTime& LocalDateTime::Current() {
     return LocalDateTimeSlot::Current();
@@ -27,4 +27,4 @@ std::int64_t LocalDateTime::Ticks(int year, int month, int day, int hour, int mi
     return seconds * kTicksPerSecond;
 }
 
-}  // namespace game
+}  // namespace platform
