@@ -10,6 +10,9 @@
 #include "platform/core/Engine.h"
 #include "platform/desktop/DesktopFrontEnd.h"
 #include "platform/desktop/DesktopRenderSystem.h"
+#include "platform/sdk/Billing.h"
+#include "platform/sdk/GameService.h"
+#include "platform/sdk/RewardedVideoAd.h"
 #include "platform/storage/ScopedDataFolder.h"
 #include "platform/ui/UiTestDriver.h"
 
@@ -28,9 +31,11 @@ protected:
     static constexpr double kPatience = 10.0;
     static constexpr const char* kStartButton = "UI Root/Lobby/MainUI/btGameStart";
     static constexpr const char* kDeclineContinue = "UI Root/Popup/Frame/Choose/Cancel";
+    static constexpr const char* kSignInButton = "SDK Overlay/GameServiceView/Box/SignIn";
 
     virtual bool WithSound() const { return false; }
     void SetUp() override {
+        ForgetSdks();
         engine = std::make_unique<platform::Engine>(platform::EngineSettings{.frameRate = 60.0f, .seed = 7});
         platform::DesktopOptions options;
         options.window.vsync = false;
@@ -48,6 +53,13 @@ protected:
         frontEnd.reset();
         engine.reset();
         ResourceMgr::DestroyInstance();
+        ForgetSdks();
+    }
+    // The SDKs are the process's: each test starts with fresh local ones, nothing left waiting.
+    static void ForgetSdks() {
+        platform::RewardedVideoAd::Install(nullptr);
+        platform::Billing::Install(nullptr);
+        platform::GameService::Install(nullptr);
     }
     static void Key(SDL_Scancode key, bool down) {
         SDL_Event event{};
@@ -56,11 +68,18 @@ protected:
         event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
         SDL_PushEvent(&event);
     }
-    // Opens the lobby; the start-up scenes before it are the consent and logo screens' business.
+    static bool LobbyOpen() { return LobbyMain::instance && LobbyMain::instance->IsOpened(); }
+    // The game service's sign-in view is on the screen.
+    static bool SignInAsked() { return platform::GameObject::Find(kSignInButton) != nullptr; }
+    // Opens the lobby, signing in when the game service asks, as a player on a first visit does;
+    // the start-up scenes before it are the consent and logo screens' business.
     void OpenLobby() {
         engine->LoadSceneImmediate(static_cast<int>(BuildIndex::Lobby));
-        const auto lobbyOpen = [] { return LobbyMain::instance && LobbyMain::instance->IsOpened(); };
-        ASSERT_TRUE(engine->RunUntil(lobbyOpen, kPatience));
+        ASSERT_TRUE(engine->RunUntil([] { return LobbyOpen() || SignInAsked(); }, kPatience));
+        if (SignInAsked()) {
+            ASSERT_TRUE(platform::UiTestDriver::PressButton(kSignInButton));
+        }
+        ASSERT_TRUE(engine->RunUntil(LobbyOpen, kPatience));
         if (const LobbyPopup* box = LobbyPopup::_instance.Get(); box != nullptr && box->isShow) {
             platform::UiTestDriver::PressButton(kDeclineContinue);
         }
