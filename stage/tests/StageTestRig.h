@@ -8,6 +8,7 @@
 #include "foundation/table/NpcAbility.h"
 #include "foundation/table/TableMgr.h"
 #include "platform/assets/Instantiate.h"
+#include "platform/assets/Prefab.h"
 #include "platform/assets/Resources.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
@@ -55,6 +56,20 @@ public:
     void RestMoveSpeed(float speed) override { SetWorldMovespeed(speed); }
 };
 
+// The engine's systems, every component a game scene names, the tables and a fresh profile on
+// the default stage.
+inline void PrepareStageEngine(platform::Engine& engine) {
+    platform::EngineServices::AddStandardSystems(engine);
+    platform::RegisterPlatformComponents();
+    RegisterCombatComponents();
+    RegisterStageComponents();
+    if (!TableMgr::isLoad()) {
+        TableMgr::LoadingTable();
+    }
+    GameDataMgr::ResetAll();
+    GameDataMgr::playerData.stageID = "Jpt";
+}
+
 // What the HUD would show, through the director's links.
 struct RecordingHud {
     std::vector<std::string> waveLabels;
@@ -86,21 +101,13 @@ struct StageRig {
 
     explicit StageRig(bool withPlayer = true, const char* sceneName = "Ingame")
         : engine(platform::EngineSettings{.frameRate = 30.0f, .fixedDeltaTime = 0.02f, .seed = 11}) {
-        platform::EngineServices::AddStandardSystems(engine);
-        platform::RegisterPlatformComponents();
-        RegisterCombatComponents();
-        RegisterStageComponents();
-        if (!TableMgr::isLoad()) {
-            TableMgr::LoadingTable();
-        }
-        GameDataMgr::ResetAll();
-        GameDataMgr::playerData.stageID = "Jpt";
+        PrepareStageEngine(engine);
         GameDataMgr::currentLoadLevel = Scene::Ingame;
         EnemyRunLinks::Clear();
         hud.Install();
         const std::string path = std::string("Scenes/") + sceneName;
         engine.Scenes().Add(kIngameIndex, sceneName, [path](platform::Scene& scene) {
-            platform::BuildSceneFromTemplate(scene, *platform::Resources::LoadPrefab(path));
+            platform::BuildSceneFromTemplate(scene, ArenaOf(*platform::Resources::LoadPrefab(path)));
         });
         if (withPlayer) {
             LoadStage();
@@ -112,6 +119,22 @@ struct StageRig {
         EnemyRunLinks::Clear();
         DropItem::insertItemDot = nullptr;
         DropItem::releaseItemDot = nullptr;
+    }
+
+    // The game scene without its session, HUD, player manager and camera: the tests put in the
+    // stand-ins they need.
+    static platform::Prefab ArenaOf(const platform::Prefab& scene) {
+        platform::Json root = scene.Root();
+        platform::Json arena = platform::Json::array();
+        for (const platform::Json& object : root["objects"]) {
+            const std::string name = object.value("name", std::string());
+            const std::string from = object.value("template", std::string());
+            if (name != "IngameMgr" && name != "PlayerMgr" && name != "Main Camera" && from != "UI/Ingame/IngameUI") {
+                arena.push_back(object);
+            }
+        }
+        root["objects"] = std::move(arena);
+        return platform::Prefab(scene.Name(), scene.Path(), std::move(root));
     }
 
     // Loads the scene and puts the player at its start.
