@@ -64,13 +64,13 @@ float ScreenProbe::PixelsPerMetre(const Vector3& world) const {
     return Vector2(across.x - here.x, across.y - here.y).Magnitude();
 }
 
-std::vector<Color> ScreenProbe::MeshColours(const platform::GameObject& object, const std::vector<Color>& excluded) {
+std::vector<Color> ScreenProbe::MeshColours(const platform::GameObject& object) {
     platform::DrawList view;
     view.BuildModelView(object.GetTransform(), platform::ModelView{}, 1.0f, renderer.Models());
     std::vector<Color> colours;
     const auto add = [&](const platform::MeshInstance& instance) {
         const auto same = [&](const Color& known) { return Near(known, instance.color, kTolerance); };
-        if (std::none_of(colours.begin(), colours.end(), same) && std::none_of(excluded.begin(), excluded.end(), same)) {
+        if (std::none_of(colours.begin(), colours.end(), same)) {
             colours.push_back(instance.color);
         }
     };
@@ -82,28 +82,38 @@ std::vector<Color> ScreenProbe::MeshColours(const platform::GameObject& object, 
     return colours;
 }
 
+Color ScreenProbe::Lit(const Color& base, float diffuse) const {
+    const Color ambient = Times(base, platform::SceneRenderer::Ambient());
+    const Color light = Times(base, renderer.LastDrawList().LightColor());
+    return Color(ambient.r + light.r * diffuse, ambient.g + light.g * diffuse, ambient.b + light.b * diffuse, 1.0f);
+}
+
 // The lit colour is base x (ambient + light x diffuse) for a diffuse in 0..1: find the diffuse
 // that comes closest to the pixel and see whether it is close enough.
 bool ScreenProbe::LitLike(const Color& pixel, const Color& base) const {
-    const Color ambient = Times(base, platform::SceneRenderer::Ambient());
-    const Color light = Times(base, renderer.LastDrawList().LightColor());
+    const Color ambient = Lit(base, 0.0f);
+    const Color full = Lit(base, 1.0f);
+    const Color light(full.r - ambient.r, full.g - ambient.g, full.b - ambient.b, 1.0f);
     const float along = light.r * light.r + light.g * light.g + light.b * light.b;
     const float diffuse = along > 1e-6f
                               ? std::clamp(((pixel.r - ambient.r) * light.r + (pixel.g - ambient.g) * light.g +
                                             (pixel.b - ambient.b) * light.b) / along, 0.0f, 1.0f)
                               : 0.0f;
-    const Color lit(ambient.r + light.r * diffuse, ambient.g + light.g * diffuse, ambient.b + light.b * diffuse, 1.0f);
-    return Near(pixel, lit, kTolerance) || Near(pixel, base, kTolerance);
+    return Near(pixel, Lit(base, diffuse), kTolerance) || Near(pixel, base, kTolerance);
 }
 
-int ScreenProbe::CountLit(const Vector2& centre, int radius, const std::vector<Color>& colours) const {
+int ScreenProbe::CountLit(const Vector2& centre, int radius, const std::vector<Color>& colours,
+                          const std::vector<Color>& notColours) const {
+    const auto litLikeAny = [this](const Color& pixel, const std::vector<Color>& bases) {
+        return std::any_of(bases.begin(), bases.end(), [&](const Color& base) { return LitLike(pixel, base); });
+    };
     int count = 0;
     const int cx = static_cast<int>(centre.x);
     const int cy = static_cast<int>(centre.y);
     for (int y = cy - radius; y <= cy + radius; ++y) {
         for (int x = cx - radius; x <= cx + radius; ++x) {
             const Color pixel = picture.PixelFromBottom(x, y);
-            count += std::any_of(colours.begin(), colours.end(), [&](const Color& base) { return LitLike(pixel, base); }) ? 1 : 0;
+            count += litLikeAny(pixel, colours) && !litLikeAny(pixel, notColours) ? 1 : 0;
         }
     }
     return count;

@@ -38,13 +38,12 @@ public:
     std::optional<platform::Vector2> Project(const platform::Vector3& world) const;
     // How many pixels a metre at that point spans across the picture.
     float               PixelsPerMetre(const platform::Vector3& world) const;
-    // The colours the renderer gives the meshes at and under an object, before light; those
-    // within reach of an excluded colour (the arena's, say) are left out.
-    std::vector<platform::Color> MeshColours(const platform::GameObject& object,
-                                             const std::vector<platform::Color>& excluded = {});
+    // The colours the renderer gives the meshes at and under an object, before light.
+    std::vector<platform::Color> MeshColours(const platform::GameObject& object);
     // Pixels of a square (half side `radius`) about a point that show one of the colours under
-    // the scene's light at any angle.
-    int                 CountLit(const platform::Vector2& centre, int radius, const std::vector<platform::Color>& colours) const;
+    // the scene's light at some angle, and none of the other colours (the arena's, say) at any.
+    int                 CountLit(const platform::Vector2& centre, int radius, const std::vector<platform::Color>& colours,
+                                 const std::vector<platform::Color>& notColours = {}) const;
     // The share of a widget's rectangle on the screen (its left `part` only, for a bar's fill)
     // that shows its drawn colour: the sprite's look tinted by the widget's colour.
     float               WidgetCoverage(const platform::Widget& widget, float part = 1.0f);
@@ -54,6 +53,7 @@ public:
     void                Save(std::string_view fileName) const;
 
 private:
+    platform::Color     Lit(const platform::Color& base, float diffuse) const;
     bool                LitLike(const platform::Color& pixel, const platform::Color& base) const;
 
     platform::Image     picture;

@@ -52,11 +52,12 @@ protected:
         bar->color = platform::Color(0.9f, 0.2f, 0.2f);
         engine->RunFrames(2);
     }
-    int CountAt(ScreenProbe& probe, const platform::Vector3& feet, const std::vector<platform::Color>& colours) const {
+    int CountAt(ScreenProbe& probe, const platform::Vector3& feet, const std::vector<platform::Color>& colours,
+                const std::vector<platform::Color>& notColours) const {
         const platform::Vector3 middle = feet + platform::Vector3(0.0f, kMiddle, 0.0f);
         const std::optional<platform::Vector2> point = probe.Project(middle);
         EXPECT_TRUE(point);
-        return point ? probe.CountLit(*point, static_cast<int>(probe.PixelsPerMetre(middle) * 0.5f), colours) : 0;
+        return point ? probe.CountLit(*point, static_cast<int>(probe.PixelsPerMetre(middle) * 0.5f), colours, notColours) : 0;
     }
 
     static constexpr float kMiddle = 0.9f;
@@ -69,11 +70,13 @@ TEST_F(ScreenProbeTest, FindsAnObjectsColoursWhereItIsDrawnAndNowhereElse) {
     ScreenProbe probe = Shot();
     probe.Save("screen-probe.png");
     const std::vector<platform::Color> arena = probe.MeshColours(*stage);
-    const std::vector<platform::Color> colours = probe.MeshColours(*crate, arena);
-    ASSERT_EQ(colours.size(), 1u) << "the crate's red, not the ground's grey";
-    EXPECT_GT(CountAt(probe, crate->GetTransform().Position(), colours), 100);
-    EXPECT_EQ(CountAt(probe, platform::Vector3(-3.0f, 0.0f, 3.0f), colours), 0) << "the bare ground beside it";
-    EXPECT_TRUE(probe.MeshColours(*crate, {platform::Color(0.85f, 0.2f, 0.2f)}).empty()) << "excluded colours are left out";
+    const std::vector<platform::Color> colours = probe.MeshColours(*crate);
+    ASSERT_EQ(colours.size(), 1u) << "the crate's red";
+    EXPECT_GT(CountAt(probe, crate->GetTransform().Position(), colours, arena), 100);
+    EXPECT_EQ(CountAt(probe, platform::Vector3(-3.0f, 0.0f, 3.0f), colours, arena), 0) << "the bare ground beside it";
+    const std::vector<platform::Color> groundAndCrate{arena.front(), colours.front()};
+    EXPECT_EQ(CountAt(probe, crate->GetTransform().Position(), arena, groundAndCrate), 0)
+        << "what looks like an excluded colour does not count";
 }
 
 TEST_F(ScreenProbeTest, AWidgetCoversItsRectangleInItsColourOnlyWhileShown) {
