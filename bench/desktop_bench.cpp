@@ -3,11 +3,10 @@
 // of the stage's kinds (its drawing alone, and its whole frame). Runs without a display too:
 // SDL then draws off screen with the same renderer. With DESKTOP_BENCH_PICTURE=file.png it saves
 // a picture of each case ("_hud" and "_run" added to the name).
-#include "combat/CombatComponents.h"
-#include "foundation/profile/GameDataMgr.h"
+#include "app/DesktopRun.h"
+#include "app/GameScenes.h"
 #include "foundation/resource/ResourceMgr.h"
 #include "foundation/table/TableMgr.h"
-#include "platform/assets/Instantiate.h"
 #include "platform/assets/Resources.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
@@ -18,16 +17,14 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/storage/ScopedDataFolder.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UICamera.h"
 #include "platform/ui/UIRoot.h"
-#include "platform/registry/EngineServices.h"
-#include "platform/registry/RegisterPlatformComponents.h"
 #include "stage/EnemyMgr.h"
-#include "stage/StageComponents.h"
 
 #include <benchmark/benchmark.h>
 
@@ -203,14 +200,14 @@ void BuildHud(Scene& scene) {
 
 // The window at 1280x720 on Mesa's software renderer, unless the caller's environment asks for
 // another.
-std::unique_ptr<DesktopFrontEnd> OpenFrontEnd(Engine& engine) {
+DesktopOptions WindowOptions() {
     Resources::SetRoot(GAME_SOURCE_DIR "/data/Resources");
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
     DesktopOptions options;
     options.window.vsync = false;
     options.window.allowOffscreen = true;
     options.audio = false;
-    return DesktopFrontEnd::Attach(engine, options);
+    return options;
 }
 
 void SavePicture(DesktopFrontEnd& frontEnd, std::string_view suffix) {
@@ -232,7 +229,7 @@ void RunStage(benchmark::State& state, bool withHud) {
     EngineSettings settings;
     settings.frameRate = 60.0f;
     Engine engine(settings);
-    const std::unique_ptr<DesktopFrontEnd> frontEnd = OpenFrontEnd(engine);
+    const std::unique_ptr<DesktopFrontEnd> frontEnd = DesktopFrontEnd::Attach(engine, WindowOptions());
     if (!frontEnd) {
         state.SkipWithError("no GL context could be made");
         return;
@@ -258,43 +255,33 @@ void BM_DrawHundredEnemiesWithHud(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawHundredEnemiesWithHud)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
-constexpr int kIngame = 5;
 constexpr struct { const char* id; int count; } kRunMix[] = {{"Walker", 40}, {"Officer", 30}, {"Shielder", 15}, {"Spitter", 15}};
 
-// For a scene that brings no camera of its own: one where a follow camera hangs over the player.
-void AddFollowCamera(Scene& scene) {
-    const Vector3 centre = Vector3::Zero();
-    GameObject& cameraObject = scene.CreateObject("Bench Camera");
-    cameraObject.SetTag("MainCamera");
-    cameraObject.AddComponent<Camera>().fieldOfView = 45.0f;
-    cameraObject.GetTransform().SetPosition(centre + Vector3(0, 26, -18));
-    cameraObject.GetTransform().LookAt(centre);
-}
-
-// The game's run scene with 100 enemies closing in, as the stage bench has it, drawn by the
-// desktop front end; `drawOnly` times the render step alone, otherwise the whole frame.
+// The game's run scene in the desktop build (arena, camera, HUD) with 100 enemies of the stage's
+// kinds about the player's start, drawn by the desktop front end; `drawOnly` times the render
+// step alone, otherwise the whole frame.
 void RunGameScene(benchmark::State& state, bool drawOnly) {
     Log::Sink quiet = Log::SetSink([](LogLevel, std::string_view) {});
     {
+        const ScopedDataFolder folder;          // the run saves; not into the player's own saves
         Engine engine(EngineSettings{.frameRate = 60.0f, .fixedDeltaTime = 0.02f, .seed = 17u});
-        const std::unique_ptr<DesktopFrontEnd> frontEnd = OpenFrontEnd(engine);
+        const std::unique_ptr<DesktopFrontEnd> frontEnd = game::AttachDesktopGame(engine, WindowOptions());
         if (!frontEnd) {
             state.SkipWithError("no GL context could be made");
             Log::SetSink(std::move(quiet));
             return;
         }
-        EngineServices::AddStandardSystems(engine);
-        RegisterPlatformComponents();
-        game::RegisterCombatComponents();
-        game::RegisterStageComponents();
         game::TableMgr::LoadingTable();
-        game::GameDataMgr::playerData.stageID = "Jpt";
-        engine.Scenes().Add(kIngame, "Ingame", [](Scene& scene) {
-            BuildSceneFromTemplate(scene, *Resources::LoadPrefab("Scenes/Ingame"));
-        });
-        engine.LoadSceneImmediate(kIngame);
+        engine.LoadSceneImmediate(static_cast<int>(game::BuildIndex::Ingame));
+        // The arena, its camera and the HUD; the session and its player leave before their first
+        // frame, so nobody ends the run while the enemies stand about.
+        for (const char* session : {"IngameMgr", "PlayerMgr"}) {
+            if (GameObject* object = GameObject::Find(session)) {
+                Object::DestroyImmediate(object);
+            }
+        }
         engine.RunFrames(3);
-        // A crowd around the player's start, as a late wave has it closing in.
+        // A crowd about the player's start, as a late wave has it closing in.
         int placed = 0;
         for (const auto& kind : kRunMix) {
             for (int made = 0; made < kind.count; ++made, ++placed) {
@@ -302,11 +289,7 @@ void RunGameScene(benchmark::State& state, bool drawOnly) {
                 game::EnemyMgr::CreateEnemy(kind.id, 1, "normal", spot);
             }
         }
-        engine.RunFor(5.0);
-        if (Camera::Main() == nullptr) {
-            AddFollowCamera(engine.ActiveScene());
-            engine.RunFrames(2);
-        }
+        engine.RunFor(3.0);
         SavePicture(*frontEnd, "_run");
         DesktopRenderSystem& renderer = frontEnd->Renderer();
         for (auto _ : state) {
@@ -314,6 +297,7 @@ void RunGameScene(benchmark::State& state, bool drawOnly) {
         }
         state.counters["enemies"] = static_cast<double>(game::EnemyMgr::enemyList.size());
         ReportDrawn(state, *frontEnd);
+        engine.SendApplicationQuit();
     }
     game::ResourceMgr::DestroyInstance();
     Log::SetSink(std::move(quiet));
