@@ -25,6 +25,7 @@
 #include "stage/session/IngameMgr.h"
 #include "stage/hud/UIAbilityCase.h"
 #include "stage/hud/UISkillButton.h"
+#include "stage/radar/RadarController.h"
 
 #include <fmt/format.h>
 
@@ -128,6 +129,9 @@ void IngameUIMgr::Start() {
         }
     }
     widget_refs::SetActive(option, false);
+    if (RadarController* radar = radarController.Get()) {
+        radar->Initalize(kRadarMoveModifier);
+    }
     SetBarValue(remainEnemyCountGauge, 0.0f);
 }
 

@@ -21,6 +21,7 @@ class PlayerAbilityMgr;
 class UIAbilityCase;
 struct AbilityBind;
 class PlayerCharacter;
+class RadarController;
 class UISkillButton;
 
 // The game scene's interface: health, experience and heat bars, level, play time, wave and kill
@@ -29,11 +30,12 @@ class UISkillButton;
 // is up.
 //
 // Panels built elsewhere are scene objects its fields name: the pause panel (`option`), the cash
-// shop (sent "SetShop" with a GoodsType, as the lobby does) and the radar. Every static entry
+// shop (sent "SetShop" with a GoodsType, as the lobby does). Every static entry
 // does nothing while no HUD exists.
 class IngameUIMgr : public LobbyMono {
 public:
     static constexpr int kDefaultHealth = 100;
+    static constexpr float kRadarMoveModifier = 1.0f;
 
     // The scene's HUD, found on first use; nullptr when the scene has none.
     static IngameUIMgr* Instance();
@@ -53,7 +55,7 @@ public:
     platform::Ref<platform::GameObject> congWaveUpObject;
     platform::Ref<platform::ProgressBar> remainEnemyCountGauge;
     platform::Ref<platform::Label>      remainEnemyCountLabel;
-    platform::Ref<platform::GameObject> radarController;
+    platform::Ref<RadarController>      radarController;
     platform::Ref<UISkillButton>        skillButton;
     PopupStack                          popupMono;
     bool                isOptionState = false;

@@ -13,6 +13,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/UiTestDriver.h"
 #include "stage/hud/IngameUIMgr.h"
+#include "stage/radar/RadarController.h"
 #include "stage/hud/UIAbilityCase.h"
 #include "stage/hud/UICaracterMessage.h"
 #include "stage/hud/UISkillButton.h"
@@ -83,6 +84,15 @@ TEST_F(HudFixture, CountersShowWhatTheirFeedsReport) {
     EXPECT_NEAR(hud->remainEnemyCountGauge->Value(), 0.15f, 1e-5f);
     EXPECT_EQ(Text("Timer"), "01:15");
     EXPECT_EQ(Text("HealthBar/Value"), std::to_string(player->Health) + " / " + std::to_string(player->MaxHealth));
+}
+
+TEST_F(HudFixture, TheSceneRadarIsSetUpAndTheCashShopIsAtHand) {
+    ASSERT_NE(hud->radarController.Get(), nullptr);
+    EXPECT_TRUE(hud->radarController->IsInitialized());
+    ASSERT_TRUE(EnemyRunLinks::getRadarDot);
+    EXPECT_NE(EnemyRunLinks::getRadarDot(), nullptr);
+    ASSERT_NE(hud->cashShop.Get(), nullptr);
+    EXPECT_FALSE(hud->cashShop->ActiveSelf());
 }
 
 TEST_F(HudFixture, CountersWithoutAHudDoNothing) {
