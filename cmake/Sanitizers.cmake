@@ -1,0 +1,13 @@
+# Instrumented builds. GAME_SANITIZE: AddressSanitizer and UndefinedBehaviorSanitizer over all of
+# our code, undefined behaviour fatal so a test cannot pass over it. GAME_FUZZ (clang only): the
+# same plus libFuzzer's coverage, and the targets in fuzz/.
+option(GAME_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(GAME_FUZZ "Build the libFuzzer targets in fuzz/ (clang only)" OFF)
+
+if(GAME_SANITIZE OR GAME_FUZZ)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+if(GAME_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
