@@ -12,6 +12,18 @@ if(GAME_SANITIZE OR GAME_FUZZ)
     add_compile_options(-fno-sanitize=function)
   endif()
 endif()
+if(GAME_SANITIZE)
+  # What every test program runs with (game_tests sets it); third-party leaks are suppressed in
+  # lsan-suppressions.txt.
+  set(GAME_ASAN_OPTIONS "detect_leaks=1:strict_init_order=1")
+  set(GAME_SANITIZER_TEST_ENVIRONMENT
+      "ASAN_OPTIONS=${GAME_ASAN_OPTIONS}"
+      "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan-suppressions.txt"
+      "UBSAN_OPTIONS=print_stacktrace=1")
+  # -O1 with line tables only: what the sanitizers advise, and a fraction of the compile time of
+  # an instrumented -O2 -g build; a report still names every function and line.
+  add_compile_options(-O1 -g1)
+endif()
 if(GAME_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
