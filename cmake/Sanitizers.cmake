@@ -20,9 +20,10 @@ if(GAME_SANITIZE)
       "ASAN_OPTIONS=${GAME_ASAN_OPTIONS}"
       "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan-suppressions.txt"
       "UBSAN_OPTIONS=print_stacktrace=1")
-  # -O1 with line tables only: what the sanitizers advise, and a fraction of the compile time of
-  # an instrumented -O2 -g build; a report still names every function and line.
-  add_compile_options(-O1 -g1)
+  # Unoptimised, with line tables only: the tests take seconds either way, but an instrumented
+  # -O2 -g build takes twice the normal build's time to compile and this one less than it; a
+  # report still names every function and line.
+  add_compile_options(-O0 -g1)
 endif()
 if(GAME_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link)
