@@ -8,9 +8,10 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir="$root/build-bench"
 
-"$root/tools/install-packages.sh" "$root/tools/debian-packages.txt" "$root/tools/bench-packages.txt"
+"$root/tools/install-packages.sh" "$root/tools/debian-packages.txt" "$root/tools/bench-packages.txt" >&2
+# Only the table goes to standard output.
 if [[ ! -f "$build_dir/build.ninja" ]]; then
-  cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release
+  cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release >&2
 fi
 programs=("$@")
 if ((${#programs[@]} == 0)); then
@@ -18,7 +19,7 @@ if ((${#programs[@]} == 0)); then
     programs+=("$(basename "$source" .cpp)")
   done
 fi
-cmake --build "$build_dir" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target "${programs[@]}"
+cmake --build "$build_dir" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target "${programs[@]}" >&2
 
 out="$build_dir/results"
 mkdir -p "$out" "$build_dir/tmp"
@@ -33,20 +34,33 @@ for program in "${programs[@]}"; do
   fi
 done
 
-# Console lines are: name, time, unit, cpu time, unit, iterations, then name=value counters.
-# Spread and variation rows of repeated benchmarks are left out; mean and median stay.
-printf '%-22s %-44s %14s %14s %11s  %s\n' program benchmark time cpu iterations counters
+# The table, one row a benchmark and one a program's peak memory. Console lines are: name, time,
+# unit, cpu time, unit, iterations, then name=value counters. Spread and variation rows of
+# repeated benchmarks are left out; mean and median stay.
+rows="$out/table.tsv"
+: >"$rows"
 for program in "${programs[@]}"; do
-  awk -v program="$program" '
+  awk -v program="$program" -v OFS='\t' '
     /^BM_/ && $1 !~ /_(stddev|cv)$/ {
       counters = ""
-      for (i = 7; i <= NF; i++) counters = counters " " $i
-      printf "%-22s %-44s %11s %-2s %11s %-2s %11s %s\n", program, $1, $2, $3, $4, $5, $6, counters
+      for (i = 7; i <= NF; i++) counters = counters (i > 7 ? " " : "") $i
+      print program, $1, $2 " " $3, $4 " " $5, $6, counters
     }
-    /ERROR OCCURRED/ { printf "%-22s %-44s %s\n", program, $1, "skipped:" substr($0, index($0, "ERROR")) }
-  ' "$out/$program.txt"
+    /ERROR OCCURRED/ { print program, $1, "skipped", "", "", substr($0, index($0, "ERROR")) }
+  ' "$out/$program.txt" >>"$rows"
   if [[ -s "$out/$program.rss" ]]; then
-    awk -v program="$program" 'END { printf "%-22s %-44s %11.1f MiB\n", program, "peak memory", $1 / 1024 }' "$out/$program.rss"
+    awk -v program="$program" -v OFS='\t' 'END { printf "%s\tpeak memory\t%.1f MiB\t\t\t\n", program, $1 / 1024 }' \
+      "$out/$program.rss" >>"$rows"
   fi
 done
+awk -F '\t' '
+  NR == FNR { for (i = 1; i <= 2; i++) if (length($i) > width[i]) width[i] = length($i); next }
+  function row(program, benchmark, time, cpu, iterations, counters,    line) {
+    line = sprintf("%-*s  %-*s  %12s  %12s  %10s  %s", width[1], program, width[2], benchmark, time, cpu, iterations, counters)
+    sub(/ +$/, "", line)
+    print line
+  }
+  FNR == 1 { row("program", "benchmark", "time", "cpu", "iterations", "counters") }
+  { row($1, $2, $3, $4, $5, $6) }
+' "$rows" "$rows"
 exit "$failed"
