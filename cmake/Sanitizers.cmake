@@ -24,7 +24,10 @@ if(GAME_SANITIZE)
   # -O2 -g build takes twice the normal build's time to compile and this one less than it; a
   # report still names every function and line.
   add_compile_options(-O0 -g1)
+  # Asserts on: the instrumented run is where a broken promise inside the code should stop a test.
+  add_compile_options(-UNDEBUG)
 endif()
 if(GAME_FUZZ)
-  add_compile_options(-fsanitize=fuzzer-no-link)
+  # Asserts on, so that a fuzzer stops at every broken promise too.
+  add_compile_options(-fsanitize=fuzzer-no-link -UNDEBUG)
 endif()
