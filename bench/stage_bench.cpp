@@ -1,5 +1,6 @@
-// One frame of the default stage with 100 live enemies chasing the player and attacking on their
-// timers: walkers and shield bearers striking, officers shooting, spitters lobbing acid.
+// One frame of the default stage with 25, 100 and 300 live enemies chasing the player and
+// attacking on their timers: walkers and shield bearers striking, officers shooting, spitters
+// lobbing acid.
 #include "combat/CombatComponents.h"
 #include "combat/character/Character.h"
 #include "foundation/profile/GameDataMgr.h"
@@ -41,9 +42,11 @@ public:
 };
 
 constexpr int kIngame = 4;
-constexpr struct { const char* id; int count; } kMix[] = {{"Walker", 40}, {"Officer", 30}, {"Shielder", 15}, {"Spitter", 15}};
+// Shares of the enemy count, in percent.
+constexpr struct { const char* id; int share; } kMix[] = {{"Walker", 40}, {"Officer", 30}, {"Shielder", 15}, {"Spitter", 15}};
 
-void BM_StageFrame100Enemies(benchmark::State& state) {
+void BM_StageFrame(benchmark::State& state) {
+    const int enemies = static_cast<int>(state.range(0));
     platform::Log::Sink quiet = platform::Log::SetSink([](platform::LogLevel, std::string_view) {});
     {
         platform::Engine engine{platform::EngineSettings{.frameRate = 60.0f, .fixedDeltaTime = 0.02f, .seed = 17u}};
@@ -76,8 +79,12 @@ void BM_StageFrame100Enemies(benchmark::State& state) {
         engine.RunFrames(3);
 
         const EnemyPointMgr& points = EnemyPointMgr::Create();
+        // Counts from the running share, so the kinds add up to exactly the number asked for.
+        int shareSoFar = 0;
+        int made = 0;
         for (const auto& kind : kMix) {
-            for (int made = 0; made < kind.count; ++made) {
+            shareSoFar += kind.share;
+            for (; made < enemies * shareSoFar / 100; ++made) {
                 EnemyMgr::CreateEnemy(kind.id, 1, "normal", points.GetRandomPoint());
             }
         }
@@ -94,6 +101,7 @@ void BM_StageFrame100Enemies(benchmark::State& state) {
     ResourceMgr::DestroyInstance();
     platform::Log::SetSink(std::move(quiet));
 }
-BENCHMARK(BM_StageFrame100Enemies)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StageFrame)->ArgName("enemies")->Arg(25)->Arg(100)->Arg(300)
+    ->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

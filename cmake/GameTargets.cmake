@@ -28,6 +28,9 @@ function(game_tests name)
   # A hang fails its program instead of eating the whole CI run.
   set_tests_properties(${name} PROPERTIES TIMEOUT 600
     ENVIRONMENT "GAME_DATA_DIR=${PROJECT_SOURCE_DIR}/data;GAME_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp;GAME_DATA_HOME=${CMAKE_BINARY_DIR}/test-tmp/data-home/${name}")
+  if(GAME_SANITIZE)
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT ${GAME_SANITIZER_TEST_ENVIRONMENT})
+  endif()
 endfunction()
 
 # game_benchmark(NAME DEPS...): bench/NAME.cpp becomes a Google Benchmark program (not run by CTest).

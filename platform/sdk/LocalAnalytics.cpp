@@ -25,7 +25,8 @@ Json Line(std::string_view kind) {
 Json ParametersJson(const AnalyticsParameters& parameters) {
     Json object = Json::object();
     for (const auto& [name, value] : parameters) {
-        std::visit([&object, &name](const auto& held) { object[name] = held; }, value);
+        Json& slot = object[name];
+        std::visit([&slot](const auto& held) { slot = held; }, value);
     }
     return object;
 }
