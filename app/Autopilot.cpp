@@ -34,6 +34,12 @@ constexpr double kGiveUpSeconds = 8.0;
 constexpr double kBootLimitSeconds = 30.0;
 constexpr double kRunLimitSeconds = 3600.0;
 constexpr double kResultReadSeconds = 1.0;
+constexpr const char* kRevivalPopup = "RevivalSelection";
+constexpr const char* kFreeRevival = "RevivalSelection/Frame/FreeOffer/btFree";
+constexpr const char* kSkipRevival = "RevivalSelection/Frame/btJump";
+constexpr const char* kResultLobbyButton = "IngameResult/Frame/btLobby";
+// A player takes the free revival once and lets the later deaths end the run.
+constexpr int kFreeRevivalsTaken = 1;
 
 bool IsGameScene(int index) {
     return index == static_cast<int>(BuildIndex::Ingame) || index == static_cast<int>(BuildIndex::IngameFromXmas);
@@ -117,6 +123,10 @@ void Autopilot::Step(platform::Engine& engine) {
         }
         break;
     case State::InRun:
+        if (IsShown(kRevivalPopup)) {
+            AnswerRevival();
+            break;
+        }
         player.Step();
         NoteFirstSkillUse(engine);
         if (IngameMgr::isResult) {
@@ -125,11 +135,7 @@ void Autopilot::Step(platform::Engine& engine) {
         }
         break;
     case State::AfterRun:
-        // Until the result screen is in the scene, its lobby button is the session's own entry.
-        if (InState(engine) >= kResultReadSeconds) {
-            if (IngameMgr* session = IngameMgr::_instance.Get()) {
-                session->ResetFadeIn();
-            }
+        if (InState(engine) >= kResultReadSeconds && platform::UiTestDriver::PressButton(kResultLobbyButton)) {
             Enter(State::WaitLobbyAgain, engine);
         }
         break;
@@ -145,6 +151,20 @@ void Autopilot::Step(platform::Engine& engine) {
     if (state != State::Done && InState(engine) > StuckLimit()) {
         platform::Log::Errorf("Autopilot: stuck for {} s; it stops", StuckLimit());
         Enter(State::Done, engine);
+    }
+}
+
+bool Autopilot::IsShown(const char* path) {
+    const platform::GameObject* object = platform::GameObject::Find(path);
+    return object != nullptr && object->ActiveInHierarchy();
+}
+
+void Autopilot::AnswerRevival() {
+    if (revivalsTaken < kFreeRevivalsTaken && platform::UiTestDriver::PressButton(kFreeRevival)) {
+        ++revivalsTaken;
+        Note("took the free revival");
+    } else if (platform::UiTestDriver::PressButton(kSkipRevival)) {
+        Note("skipped the revival");
     }
 }
 

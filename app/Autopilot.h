@@ -50,6 +50,8 @@ private:
     void                Enter(State next, platform::Engine& engine);
     static double       Now(platform::Engine& engine);
     double              InState(platform::Engine& engine) const;
+    static bool         IsShown(const char* path);
+    void                AnswerRevival();
     double              StuckLimit() const;
     void                Boot(platform::Engine& engine);
     void                ChooseAndBuySkill();
@@ -64,6 +66,7 @@ private:
     double              stateStart = 0.0;
     int                 goldAtStart = 0;
     bool                agreed = false;
+    int                 revivalsTaken = 0;
     std::string         preferredSkill;
     std::string         runSkill;
     double              runStart = 0.0;

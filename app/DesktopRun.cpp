@@ -1,5 +1,6 @@
 #include "app/DesktopRun.h"
 
+#include "app/DesktopRunSticks.h"
 #include "app/GameScenes.h"
 #include "foundation/resource/ResourceMgr.h"
 #include "platform/core/Engine.h"
@@ -19,18 +20,27 @@ constexpr float kFrameRateCap = 120.0f;
 
 }  // namespace
 
+std::unique_ptr<platform::DesktopFrontEnd> AttachDesktopGame(platform::Engine& engine, const platform::DesktopOptions& options) {
+    std::unique_ptr<platform::DesktopFrontEnd> frontEnd = platform::DesktopFrontEnd::Attach(engine, options);
+    if (!frontEnd) {
+        return nullptr;
+    }
+    // The front end brought input, SDL sound and drawing; the rest as the headless run has it.
+    platform::EngineServices::AddStandardSystems(engine);
+    engine.AddSystem(std::make_unique<DesktopRunSticks>());
+    RegisterGameComponents();
+    RegisterGameScenes(engine.Scenes());
+    return frontEnd;
+}
+
 std::optional<int> RunDesktop(const DesktopRunOptions& options) {
     platform::Engine engine(platform::EngineSettings{.seed = options.seed}, std::make_unique<platform::SteadyClock>());
     platform::DesktopOptions desktop;
     desktop.frameRateCap = kFrameRateCap;
-    std::unique_ptr<platform::DesktopFrontEnd> frontEnd = platform::DesktopFrontEnd::Attach(engine, desktop);
+    std::unique_ptr<platform::DesktopFrontEnd> frontEnd = AttachDesktopGame(engine, desktop);
     if (!frontEnd) {
         return std::nullopt;
     }
-    // The front end brought input, SDL sound and drawing; the rest as the headless run has it.
-    platform::EngineServices::AddStandardSystems(engine);
-    RegisterGameComponents();
-    RegisterGameScenes(engine.Scenes());
     // Ending the app stops the frame loop, so everything is torn down and saved in order.
     platform::Process::Install(std::make_unique<platform::LocalProcess>([&engine] { engine.RequestQuit(); }));
     engine.LoadSceneImmediate(static_cast<int>(BootScene()));

@@ -1,8 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+
+namespace platform {
+class DesktopFrontEnd;
+class Engine;
+struct DesktopOptions;
+}  // namespace platform
 
 namespace game {
 
@@ -15,5 +22,10 @@ struct DesktopRunOptions {
 // Boots the game from scene 0 in a window, on the wall clock. None when no window can be
 // opened (the caller then runs headless); otherwise the frames run.
 std::optional<int>      RunDesktop(const DesktopRunOptions& options);
+
+// The desktop front end and the game's systems, components and scenes on an engine the caller
+// owns (a test's manual clock); the keyboard, mouse and pad feed the scene's on-screen sticks.
+// Null when no window can be opened. Loads no scene.
+std::unique_ptr<platform::DesktopFrontEnd> AttachDesktopGame(platform::Engine& engine, const platform::DesktopOptions& options);
 
 }  // namespace game

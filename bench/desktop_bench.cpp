@@ -1,8 +1,14 @@
-// Drawing a run's worth of enemies with the software renderer (Mesa's llvmpipe) at 1280x720,
-// alone and with a HUD over it. Runs without a display too: SDL then draws off screen with the
-// same renderer. With DESKTOP_BENCH_PICTURE=file.png it saves a picture of the stage it draws
-// (and the HUD case one beside it, "_hud" added to the name).
+// Drawing a run's worth of enemies with the software renderer (Mesa's llvmpipe) at 1280x720:
+// a stand-in stage alone and with a HUD over it, and the game's own run scene with 100 enemies
+// of the stage's kinds (its drawing alone, and its whole frame). Runs without a display too:
+// SDL then draws off screen with the same renderer. With DESKTOP_BENCH_PICTURE=file.png it saves
+// a picture of each case ("_hud" and "_run" added to the name).
+#include "app/DesktopRun.h"
+#include "app/GameScenes.h"
+#include "foundation/resource/ResourceMgr.h"
+#include "foundation/table/TableMgr.h"
 #include "platform/assets/Resources.h"
+#include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/desktop/DesktopFrontEnd.h"
 #include "platform/desktop/DesktopRenderSystem.h"
@@ -11,12 +17,14 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/storage/ScopedDataFolder.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UICamera.h"
 #include "platform/ui/UIRoot.h"
+#include "stage/EnemyMgr.h"
 
 #include <benchmark/benchmark.h>
 
@@ -190,16 +198,38 @@ void BuildHud(Scene& scene) {
     }
 }
 
-void RunStage(benchmark::State& state, bool withHud) {
+// The window at 1280x720 on Mesa's software renderer, unless the caller's environment asks for
+// another.
+DesktopOptions WindowOptions() {
     Resources::SetRoot(GAME_SOURCE_DIR "/data/Resources");
-    EngineSettings settings;
-    settings.frameRate = 60.0f;
-    Engine engine(settings);
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
     DesktopOptions options;
     options.window.vsync = false;
     options.window.allowOffscreen = true;
     options.audio = false;
-    const std::unique_ptr<DesktopFrontEnd> frontEnd = DesktopFrontEnd::Attach(engine, options);
+    return options;
+}
+
+void SavePicture(DesktopFrontEnd& frontEnd, std::string_view suffix) {
+    if (const char* picture = std::getenv("DESKTOP_BENCH_PICTURE")) {
+        std::string path = picture;
+        path.insert(path.rfind('.') == std::string::npos ? path.size() : path.rfind('.'), suffix);
+        frontEnd.CaptureFrame().SavePng(path);
+    }
+}
+
+void ReportDrawn(benchmark::State& state, DesktopFrontEnd& frontEnd) {
+    state.counters["instances"] = frontEnd.Renderer().LastDrawList().MeshInstanceCount();
+    state.counters["ui_widgets"] = static_cast<double>(frontEnd.Renderer().LastUiDrawList().DrawnWidgets().size());
+    state.counters["ui_draws"] = static_cast<double>(frontEnd.Renderer().LastUiDrawList().Commands().size());
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void RunStage(benchmark::State& state, bool withHud) {
+    EngineSettings settings;
+    settings.frameRate = 60.0f;
+    Engine engine(settings);
+    const std::unique_ptr<DesktopFrontEnd> frontEnd = DesktopFrontEnd::Attach(engine, WindowOptions());
     if (!frontEnd) {
         state.SkipWithError("no GL context could be made");
         return;
@@ -209,22 +239,12 @@ void RunStage(benchmark::State& state, bool withHud) {
         BuildHud(engine.ActiveScene());
     }
     engine.RunFrames(30);                       // warm: shaders, buffers, particles under way
-    if (const char* picture = std::getenv("DESKTOP_BENCH_PICTURE")) {
-        std::string path = picture;
-        if (withHud) {
-            path.insert(path.rfind('.') == std::string::npos ? path.size() : path.rfind('.'), "_hud");
-        }
-        frontEnd->CaptureFrame().SavePng(path);
-    }
+    SavePicture(*frontEnd, withHud ? "_hud" : "");
     for (auto _ : state) {
         engine.RunFrame();
     }
-    state.counters["instances"] = frontEnd->Renderer().LastDrawList().MeshInstanceCount();
-    state.counters["ui_widgets"] = static_cast<double>(frontEnd->Renderer().LastUiDrawList().DrawnWidgets().size());
-    state.counters["ui_draws"] = static_cast<double>(frontEnd->Renderer().LastUiDrawList().Commands().size());
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    ReportDrawn(state, *frontEnd);
 }
-
 void BM_DrawHundredEnemies(benchmark::State& state) {
     RunStage(state, false);
 }
@@ -234,5 +254,63 @@ void BM_DrawHundredEnemiesWithHud(benchmark::State& state) {
     RunStage(state, true);
 }
 BENCHMARK(BM_DrawHundredEnemiesWithHud)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+constexpr struct { const char* id; int count; } kRunMix[] = {{"Walker", 40}, {"Officer", 30}, {"Shielder", 15}, {"Spitter", 15}};
+
+// The game's run scene in the desktop build (arena, camera, HUD) with 100 enemies of the stage's
+// kinds about the player's start, drawn by the desktop front end; `drawOnly` times the render
+// step alone, otherwise the whole frame.
+void RunGameScene(benchmark::State& state, bool drawOnly) {
+    Log::Sink quiet = Log::SetSink([](LogLevel, std::string_view) {});
+    {
+        const ScopedDataFolder folder;          // the run saves; not into the player's own saves
+        Engine engine(EngineSettings{.frameRate = 60.0f, .fixedDeltaTime = 0.02f, .seed = 17u});
+        const std::unique_ptr<DesktopFrontEnd> frontEnd = game::AttachDesktopGame(engine, WindowOptions());
+        if (!frontEnd) {
+            state.SkipWithError("no GL context could be made");
+            Log::SetSink(std::move(quiet));
+            return;
+        }
+        game::TableMgr::LoadingTable();
+        engine.LoadSceneImmediate(static_cast<int>(game::BuildIndex::Ingame));
+        // The arena, its camera and the HUD; the session and its player leave before their first
+        // frame, so nobody ends the run while the enemies stand about.
+        for (const char* session : {"IngameMgr", "PlayerMgr"}) {
+            if (GameObject* object = GameObject::Find(session)) {
+                Object::DestroyImmediate(object);
+            }
+        }
+        engine.RunFrames(3);
+        // A crowd about the player's start, as a late wave has it closing in.
+        int placed = 0;
+        for (const auto& kind : kRunMix) {
+            for (int made = 0; made < kind.count; ++made, ++placed) {
+                const Vector3 spot(static_cast<float>(placed % 10) * 2.6f - 11.7f, 0.0f, static_cast<float>(placed / 10) * 2.4f - 9.0f);
+                game::EnemyMgr::CreateEnemy(kind.id, 1, "normal", spot);
+            }
+        }
+        engine.RunFor(3.0);
+        SavePicture(*frontEnd, "_run");
+        DesktopRenderSystem& renderer = frontEnd->Renderer();
+        for (auto _ : state) {
+            drawOnly ? renderer.Render() : engine.RunFrame();
+        }
+        state.counters["enemies"] = static_cast<double>(game::EnemyMgr::enemyList.size());
+        ReportDrawn(state, *frontEnd);
+        engine.SendApplicationQuit();
+    }
+    game::ResourceMgr::DestroyInstance();
+    Log::SetSink(std::move(quiet));
+}
+
+void BM_DrawGameRunHundredEnemies(benchmark::State& state) {
+    RunGameScene(state, true);
+}
+BENCHMARK(BM_DrawGameRunHundredEnemies)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+void BM_GameRunFrameHundredEnemies(benchmark::State& state) {
+    RunGameScene(state, false);
+}
+BENCHMARK(BM_GameRunFrameHundredEnemies)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 }  // namespace

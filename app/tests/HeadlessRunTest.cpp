@@ -48,6 +48,8 @@ TEST(HeadlessRun, TheAutopilotBuysASkillPlaysARunToItsEndUsingItAndComesBackWith
     EXPECT_TRUE(Mentions(summary, "run started in scene"));
     EXPECT_TRUE(Mentions(summary, "the run ended")) << FormatSummary(summary);
     EXPECT_TRUE(Mentions(summary, "back in the lobby"));
+    EXPECT_TRUE(Mentions(summary, "took the free revival")) << FormatSummary(summary);
+    EXPECT_EQ(summary.errors, 0) << FormatSummary(summary);
     EXPECT_EQ(summary.scenesLoaded, 5) << "consent, logo, lobby, game scene, lobby";
     EXPECT_EQ(summary.finalScene.rfind("Lobby", 0), 0u) << summary.finalScene;
     ASSERT_TRUE(summary.run.has_value());
@@ -78,6 +80,7 @@ TEST(HeadlessRun, WithGoldToSpareTheSeedPicksTheSkillAndARunItemIsBoughtToo) {
         EXPECT_TRUE(Mentions(summary, "bought run item item008 for 200 gold"));
         EXPECT_TRUE(Mentions(summary, fmt::format("run started in scene 4 with skill '{}'", c.skill)));
         EXPECT_TRUE(Mentions(summary, fmt::format("used skill '{}'", c.skill)));
+        EXPECT_EQ(summary.errors, 0);
     }
 }
 

@@ -1,11 +1,13 @@
 #include "platform/desktop/DesktopFrontEnd.h"
 
+#include "platform/assets/Resources.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/desktop/DesktopRenderSystem.h"
 #include "platform/desktop/FontSet.h"
 #include "platform/desktop/SceneRenderer.h"
+#include "platform/desktop/SdkOverlay.h"
 #include "platform/desktop/SdlAudioBackend.h"
 #include "platform/desktop/SdlInputSource.h"
 #include "platform/desktop/TextRasterizer.h"
@@ -18,6 +20,14 @@
 #include <thread>
 
 namespace platform {
+
+std::vector<std::string> DesktopFrontEnd::ShippedClipNames() {
+    std::vector<std::string> names;
+    for (const TextAsset& asset : Resources::LoadAllTexts(kSoundFolder)) {
+        names.push_back(asset.name);
+    }
+    return names;
+}
 
 DesktopFrontEnd::DesktopFrontEnd(Engine& hostEngine, const DesktopOptions& frontEndOptions)
     : engine(hostEngine), options(frontEndOptions) {}
@@ -43,12 +53,17 @@ std::unique_ptr<DesktopFrontEnd> DesktopFrontEnd::Attach(Engine& engine, const D
     std::unique_ptr<DesktopFrontEnd> frontEnd(new DesktopFrontEnd(engine, options));
     frontEnd->inputSystem = &engine.AddSystem(std::make_unique<InputSystem>(std::make_unique<SdlInputSource>(window)));
     engine.AddSystem(std::make_unique<UiInputRouter>());
+    engine.AddSystem(std::make_unique<SdkOverlay>());
     if (fonts) {
         Label::SetMeasure([fonts](std::string_view line, int size) { return fonts->Measure(line, size); });
         frontEnd->measuresText = true;
     }
     if (options.audio && engine.GetSystem<AudioSystem>() == nullptr) {
-        AudioSystem& audio = engine.AddSystem(std::make_unique<AudioSystem>(SdlAudioBackend::Create()));
+        std::unique_ptr<AudioBackend> backend = SdlAudioBackend::Create();
+        if (auto* mixer = dynamic_cast<SdlAudioBackend*>(backend.get())) {
+            mixer->Prepare(ShippedClipNames());
+        }
+        AudioSystem& audio = engine.AddSystem(std::make_unique<AudioSystem>(std::move(backend)));
         // There are no sound files: every name the game plays gets a synthesised clip.
         audio.Clips().SetPlaceholderLength(kPlaceholderClipSeconds);
     }

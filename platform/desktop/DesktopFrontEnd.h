@@ -5,6 +5,9 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -16,16 +19,18 @@ struct DesktopOptions {
     DesktopWindowSettings window;
     // Frames a second at most when vsync does not hold the loop back; 0: no cap.
     float               frameRateCap = 0.0f;
-    // Gives the engine an AudioSystem with SDL sound unless it already has one.
+    // Gives the engine an AudioSystem with SDL sound unless it already has one; the clips the
+    // game ships descriptions of are synthesised then, so the first shot does not wait for it.
     bool                audio = true;
 };
 
 // The desktop front end for one engine: the window, and the engine's input, sound and drawing
-// systems, with the UI's touches, back key and fonts. The engine owns the systems; this must not
+// systems, with the UI's touches, back key and fonts, and the local SDKs' screens. The engine owns the systems; this must not
 // outlive the engine. While it lives, labels measure text in the real fonts.
 class DesktopFrontEnd {
 public:
     static constexpr float kPlaceholderClipSeconds = 1.0f;
+    static constexpr std::string_view kSoundFolder = "Sound";
 
     // Null, logged, when there is no display to open a window on.
     static std::unique_ptr<DesktopFrontEnd> Attach(Engine& engine, const DesktopOptions& options = {});
@@ -39,6 +44,8 @@ public:
 
     DesktopRenderSystem& Renderer() { return *renderSystem; }
     InputSystem&        Input() { return *inputSystem; }
+    // The names of the clips under the resources' sound folder.
+    static std::vector<std::string> ShippedClipNames();
 
 private:
                         DesktopFrontEnd(Engine& engine, const DesktopOptions& options);

@@ -211,11 +211,9 @@ void DrawList::CollectMeshesUnder(const Transform& node, ModelTable& models) {
     }
 }
 
-bool DrawList::FrameModels(const Transform& target, const ModelView& view, float aspect) {
-    // The box around every part in the target's own space, so a model turning about its own axis
-    // keeps its framing.
-    Vector3 low(1e30f, 1e30f, 1e30f);
-    Vector3 high(-1e30f, -1e30f, -1e30f);
+bool DrawList::Bounds(const Transform& space, Vector3& low, Vector3& high) const {
+    low = Vector3(1e30f, 1e30f, 1e30f);
+    high = Vector3(-1e30f, -1e30f, -1e30f);
     bool any = false;
     for (int shape = 0; shape < kPrimitiveShapeCount; ++shape) {
         const Vector3 half = PrimitiveMeshes::HalfExtents(static_cast<PrimitiveType>(shape));
@@ -225,7 +223,7 @@ bool DrawList::FrameModels(const Transform& target, const ModelView& view, float
                 for (int corner = 0; corner < 8; ++corner) {
                     const Vector3 local((corner & 1) ? half.x : -half.x, (corner & 2) ? half.y : -half.y,
                                         (corner & 4) ? half.z : -half.z);
-                    const Vector3 point = target.InverseTransformPoint(placement.MultiplyPoint(local));
+                    const Vector3 point = space.InverseTransformPoint(placement.MultiplyPoint(local));
                     low = Vector3::Min(low, point);
                     high = Vector3::Max(high, point);
                     any = true;
@@ -233,7 +231,21 @@ bool DrawList::FrameModels(const Transform& target, const ModelView& view, float
             }
         }
     }
-    if (!any) {
+    return any;
+}
+
+void DrawList::LightFromOverTheShoulder(const Quaternion& viewRotation) {
+    // Over the viewer's left shoulder.
+    lightDirection = (viewRotation * Vector3(0.35f, -0.6f, 0.75f)).Normalized();
+    lightColor = Color(0.95f, 0.95f, 0.95f, 1.0f);
+}
+
+bool DrawList::FrameModels(const Transform& target, const ModelView& view, float aspect) {
+    // The box around every part in the target's own space, so a model turning about its own axis
+    // keeps its framing.
+    Vector3 low;
+    Vector3 high;
+    if (!Bounds(target, low, high)) {
         return false;
     }
     const Vector3 scale = target.LossyScale();
@@ -256,10 +268,38 @@ bool DrawList::FrameModels(const Transform& target, const ModelView& view, float
     cameraRight = rotation * Vector3::Right();
     cameraUp = rotation * Vector3::Up();
     orthographic = false;
-    // Light from over the viewer's left shoulder.
-    lightDirection = (rotation * Vector3(0.35f, -0.6f, 0.75f)).Normalized();
-    lightColor = Color(0.95f, 0.95f, 0.95f, 1.0f);
+    LightFromOverTheShoulder(rotation);
     return true;
+}
+
+void DrawList::BuildInPlace(const Transform& target, const UIRoot& root, float aspect, ModelTable& models) {
+    Clear();
+    CollectMeshesUnder(target, models);
+    const Transform& space = root.GetTransform();
+    Vector3 low;
+    Vector3 high;
+    if (!Bounds(space, low, high)) {
+        Clear();
+        return;
+    }
+    // The root's units seen flat along its +z, the depth range just around the models.
+    const float padding = std::max(high.z - low.z, 1.0f) * 0.05f;
+    const float nearPlane = 1.0f;
+    const float back = nearPlane + padding - low.z;
+    const Vector3 scale = space.LossyScale();
+    const Vector3 inverseScale(1.0f / std::max(std::fabs(scale.x), 1e-6f), 1.0f / std::max(std::fabs(scale.y), 1e-6f),
+                               1.0f / std::max(std::fabs(scale.z), 1e-6f));
+    const Matrix4 toRoot = Matrix4::TRS(Vector3(0.0f, 0.0f, back), Quaternion::Identity(), inverseScale) *
+                           Matrix4::View(space.Position(), space.Rotation());
+    const float halfHeight = static_cast<float>(root.ActiveHeight()) * 0.5f;
+    viewProjection = Matrix4::Orthographic(halfHeight, aspect, nearPlane, high.z + back + padding) * toRoot;
+    const Quaternion rotation = space.Rotation();
+    cameraPosition = space.TransformPoint(Vector3(0.0f, 0.0f, -back));
+    cameraForward = rotation * Vector3::Forward();
+    cameraRight = rotation * Vector3::Right();
+    cameraUp = rotation * Vector3::Up();
+    orthographic = true;
+    LightFromOverTheShoulder(rotation);
 }
 
 void DrawList::AddMesh(const MeshRenderer& renderer, ModelTable& models) {

@@ -3,6 +3,7 @@
 #include "platform/desktop/Matrix4.h"
 #include "platform/desktop/PrimitiveMeshes.h"
 #include "platform/math/Color.h"
+#include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 
 #include <array>
@@ -21,6 +22,7 @@ class ParticleSystem;
 class Renderer;
 class TrailRenderer;
 class Transform;
+class UIRoot;
 
 // One primitive to draw lit: its placement, colour and the per-instance looks.
 struct MeshInstance {
@@ -66,6 +68,10 @@ public:
     // Only the meshes at and under one object, framed to fill a view of the aspect seen from the
     // view's direction and lit from over the viewer's shoulder. Empty when there are none.
     void                BuildModelView(const Transform& target, const ModelView& view, float aspect, ModelTable& models);
+    // Only the meshes at and under one object of a UI tree, where the tree puts them on the
+    // screen: the UI's own flat projection, nearer the smaller their z in the root's space, lit
+    // from over the viewer's shoulder. Empty when there are none.
+    void                BuildInPlace(const Transform& target, const UIRoot& root, float aspect, ModelTable& models);
 
     const std::vector<MeshInstance>& Opaque(PrimitiveType shape) const { return opaque[Index(shape)]; }
     const std::vector<MeshInstance>& Transparent(PrimitiveType shape) const { return transparent[Index(shape)]; }
@@ -91,6 +97,10 @@ private:
     void                CollectMeshesUnder(const Transform& node, ModelTable& models);
     // Frames the meshes gathered; false when there are none.
     bool                FrameModels(const Transform& target, const ModelView& view, float aspect);
+    // The low and high corners of the box around every part, in a transform's space; false
+    // when there are no parts.
+    bool                Bounds(const Transform& space, Vector3& low, Vector3& high) const;
+    void                LightFromOverTheShoulder(const Quaternion& viewRotation);
     bool                Visible(const Component& component) const;
     void                AddMesh(const MeshRenderer& renderer, ModelTable& models);
     void                AddParticles(const ParticleSystem& system);

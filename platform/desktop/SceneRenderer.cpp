@@ -83,7 +83,6 @@ void main() {
 }
 )";
 
-const Color kAmbient(0.38f, 0.38f, 0.42f, 1.0f);
 constexpr int kDotSize = 32;
 
 struct GpuMesh {
@@ -201,6 +200,10 @@ SceneRenderer::Impl::~Impl() {
     }
 }
 
+Color SceneRenderer::Ambient() {
+    return Color(0.38f, 0.38f, 0.42f, 1.0f);
+}
+
 SceneRenderer::SceneRenderer(std::unique_ptr<Impl> state) : impl(std::move(state)) {}
 SceneRenderer::~SceneRenderer() = default;
 
@@ -293,7 +296,8 @@ void SceneRenderer::Impl::DrawLit(const DrawList& list) {
     glUniform3f(litLightDirection, light.x, light.y, light.z);
     const Color& lightColor = list.LightColor();
     glUniform3f(litLightColor, lightColor.r, lightColor.g, lightColor.b);
-    glUniform3f(litAmbient, kAmbient.r, kAmbient.g, kAmbient.b);
+    const Color ambient = SceneRenderer::Ambient();
+    glUniform3f(litAmbient, ambient.r, ambient.g, ambient.b);
 
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/desktop/Image.h"
+#include "platform/math/Color.h"
 #include "platform/ui/Rect.h"
 
 #include <memory>
@@ -19,6 +20,9 @@ public:
     // text rasteriser labels are left out.
     static std::unique_ptr<SceneRenderer> Create(std::unique_ptr<TextRasterizer> text);
                         ~SceneRenderer();
+
+    // The light every lit mesh gets besides the directional one's.
+    static Color        Ambient();
 
     void                Draw(const DrawList& list, int width, int height);
     // Draws only the list's meshes into a viewport (pixels from the bottom-left), over what is

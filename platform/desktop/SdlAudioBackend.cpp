@@ -35,7 +35,7 @@ std::unique_ptr<AudioBackend> SdlAudioBackend::Create() {
     return std::unique_ptr<AudioBackend>(new SdlAudioBackend());
 }
 
-SdlAudioBackend::SdlAudioBackend() : channelVoices(kChannels, 0) {}
+SdlAudioBackend::SdlAudioBackend() : channelVoices(kChannels, 0), channelClips(kChannels) {}
 
 SdlAudioBackend::~SdlAudioBackend() {
     Mix_HaltChannel(-1);
@@ -86,6 +86,7 @@ AudioVoiceId SdlAudioBackend::Play(const AudioClip& clip, const AudioVoiceParams
     Mix_Volume(channel, static_cast<int>(std::clamp(params.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
     const AudioVoiceId voice = nextVoice++;
     channelVoices[static_cast<std::size_t>(channel)] = voice;
+    channelClips[static_cast<std::size_t>(channel)] = clip.Name();
     return voice;
 }
 
@@ -109,6 +110,19 @@ void SdlAudioBackend::SetVolume(AudioVoiceId voice, float volume) {
     if (channel >= 0) {
         Mix_Volume(channel, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
     }
+}
+
+std::vector<SdlAudioBackend::VoiceState> SdlAudioBackend::Voices() const {
+    std::vector<VoiceState> voices;
+    for (std::size_t channel = 0; channel < channelVoices.size(); ++channel) {
+        if (ChannelOf(channelVoices[channel]) < 0) {
+            continue;
+        }
+        const int index = static_cast<int>(channel);
+        voices.push_back(VoiceState{channelVoices[channel], channelClips[channel],
+                                    static_cast<float>(Mix_Volume(index, -1)) / MIX_MAX_VOLUME, Mix_Paused(index) != 0});
+    }
+    return voices;
 }
 
 void SdlAudioBackend::SetPitch(AudioVoiceId voice, float pitch) {

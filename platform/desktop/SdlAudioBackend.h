@@ -30,6 +30,15 @@ public:
     void                Prepare(const std::vector<std::string>& clipNames);
     int                 PreparedCount() const { return static_cast<int>(sounds.size()); }
 
+    // What the mixer is doing with each voice that is still there.
+    struct VoiceState {
+        AudioVoiceId    voice = 0;
+        std::string     clip;
+        float           volume = 0.0f;
+        bool            paused = false;
+    };
+    std::vector<VoiceState> Voices() const;
+
 private:
     struct Sound;
 
@@ -39,6 +48,7 @@ private:
 
     std::map<std::string, std::unique_ptr<Sound>, std::less<>> sounds;
     std::vector<AudioVoiceId> channelVoices;    // which voice each mixer channel plays
+    std::vector<std::string> channelClips;      // and of which clip
     AudioVoiceId        nextVoice = 1;
 };
 

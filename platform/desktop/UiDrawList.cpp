@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/desktop/ModelTable.h"
 #include "platform/math/Mathf.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
@@ -144,6 +145,8 @@ struct UiDrawList::NodeState {
     Rect                clip;
     int                 cameraDepth = 0;
     int                 panelDepth = 0;
+    int                 widgetDepth = 0;        // of the nearest widget at or above
+    bool                meshesTaken = false;    // an entry above already draws the meshes here
 };
 
 UiDrawList::UiDrawList() = default;
@@ -155,6 +158,7 @@ void UiDrawList::Clear() {
     entries.clear();
     drawn.clear();
     modelViewports.clear();
+    mountTargets.clear();
     modelCount = 0;
     order = 0;
 }
@@ -173,15 +177,22 @@ void UiDrawList::Build(UiImageSource& images, ModelTable& models, int screenWidt
     // The persistent scene first: at equal depths the active scene's widgets are on top, as
     // the touch routing has it.
     for (Scene* scene : {&engine->PersistentScene(), &engine->ActiveScene()}) {
+        CollectMountTargets(*scene);
+    }
+    for (Scene* scene : {&engine->PersistentScene(), &engine->ActiveScene()}) {
         for (const GameObject* object : scene->RootObjects()) {
             Collect(object->GetTransform(), NodeState{});
         }
     }
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        return std::make_tuple(a.cameraDepth, a.panelDepth, a.widget->depth, a.order) <
-               std::make_tuple(b.cameraDepth, b.panelDepth, b.widget->depth, b.order);
+        return std::make_tuple(a.cameraDepth, a.panelDepth, a.depth, a.order) <
+               std::make_tuple(b.cameraDepth, b.panelDepth, b.depth, b.order);
     });
     for (Entry& entry : entries) {
+        if (entry.models != nullptr) {
+            EmitInPlace(entry, models);
+            continue;
+        }
         const Transform& placement = entry.widget->GetTransform();
         entry.origin = entry.root->WorldToScreen(placement.TransformPoint(Vector3::Zero()));
         entry.ex = entry.root->WorldToScreen(placement.TransformPoint(Vector3(1.0f, 0.0f, 0.0f))) - entry.origin;
@@ -193,13 +204,20 @@ void UiDrawList::Build(UiImageSource& images, ModelTable& models, int screenWidt
     }
 }
 
+// Hidden mounts too: what a mount shows stays its own while the mount is away.
+void UiDrawList::CollectMountTargets(const Scene& scene) {
+    for (const UIModelMount* mount : scene.FindObjectsOfType<UIModelMount>(true)) {
+        mountTargets.push_back(&mount->Target());
+    }
+}
+
 void UiDrawList::Collect(const Transform& node, NodeState state) {
     const GameObject& object = node.GetGameObject();
     if (!object.ActiveSelf()) {
         return;
     }
     if (const UIRoot* root = object.GetComponent<UIRoot>(); root != nullptr && root->Enabled()) {
-        state = NodeState{root, 1.0f, screen, CameraDepthOf(object), 0};
+        state = NodeState{root, 1.0f, screen, CameraDepthOf(object), 0, 0, false};
     }
     if (state.root != nullptr) {
         // The same product as Widget::FinalAlpha, gathered on the way down.
@@ -217,10 +235,22 @@ void UiDrawList::Collect(const Transform& node, NodeState state) {
         if (state.alpha <= kMinAlpha || IsEmpty(state.clip)) {
             return;
         }
+        bool firstWidget = true;
         for (const std::unique_ptr<Component>& component : object.Components()) {
             if (const auto* widget = dynamic_cast<const Widget*>(component.get()); widget != nullptr && widget->Enabled()) {
-                entries.push_back(Entry{widget, state.root, state.alpha, state.clip, state.cameraDepth, state.panelDepth,
-                                        order++, {}, {}, {}});
+                entries.push_back(Entry{widget, nullptr, widget->depth, state.root, state.alpha, state.clip, state.cameraDepth,
+                                        state.panelDepth, order++, {}, {}, {}});
+                state.widgetDepth = firstWidget ? widget->depth : state.widgetDepth;
+                firstWidget = false;
+            }
+        }
+        if (!state.meshesTaken) {
+            if (std::find(mountTargets.begin(), mountTargets.end(), &node) != mountTargets.end()) {
+                state.meshesTaken = true;
+            } else if (const MeshRenderer* mesh = object.GetComponent<MeshRenderer>(); mesh != nullptr && mesh->Enabled()) {
+                entries.push_back(Entry{nullptr, &node, state.widgetDepth, state.root, state.alpha, state.clip, state.cameraDepth,
+                                        state.panelDepth, order++, {}, {}, {}});
+                state.meshesTaken = true;
             }
         }
     }
@@ -352,7 +382,8 @@ void UiDrawList::EmitSprite(const Sprite& sprite, const Entry& entry, UiImageSou
 }
 
 void UiDrawList::EmitTexture(const Texture& texture, const Entry& entry, UiImageSource& images) {
-    UiImage image = images.Sprite(styles.Find(texture.textureName));
+    const SpriteStyle& style = styles.Find(texture.textureName);
+    UiImage image = images.Sprite(style);
     if (image.texture == 0) {
         return;
     }
@@ -362,7 +393,11 @@ void UiDrawList::EmitTexture(const Texture& texture, const Entry& entry, UiImage
     image.uv = Rect(whole.x + part.x * whole.width, whole.y + (1.0f - part.y - part.height) * whole.height,
                     part.width * whole.width, part.height * whole.height);
     const std::array<Vector2, 4> corners{Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)};
-    EmitFan(image, texture.LocalRect(), corners.data(), 4, Tinted(texture.color, entry.alpha), entry);
+    const Color color = Tinted(texture.color, entry.alpha);
+    EmitFan(image, texture.LocalRect(), corners.data(), 4, color, entry);
+    if (!style.icon.empty()) {
+        EmitIcon(style, texture.LocalRect(), color, entry, images);
+    }
 }
 
 void UiDrawList::EmitIcon(const SpriteStyle& style, const Rect& rect, const Color& tint, const Entry& entry,
@@ -458,19 +493,15 @@ void UiDrawList::EmitLabel(const Label& label, const Entry& entry, UiImageSource
     }
 }
 
-void UiDrawList::EmitMount(const UIModelMount& mount, const Entry& entry, ModelTable& models) {
-    const Rect viewport = OnScreen(mount.GetTransform(), mount.LocalRect(), *entry.root);
-    const Rect clip = Intersect(entry.clip, viewport);
-    if (viewport.width < 1.0f || viewport.height < 1.0f || IsEmpty(clip)) {
-        return;
-    }
+DrawList& UiDrawList::NextModelView() {
     if (modelCount == modelViews.size()) {
         modelViews.push_back(std::make_unique<DrawList>());
     }
-    DrawList& view = *modelViews[modelCount];
-    view.BuildModelView(mount.Target(), ModelView{mount.viewAngles, mount.fieldOfView, mount.margin},
-                        viewport.width / viewport.height, models);
-    if (view.MeshInstanceCount() == 0) {
+    return *modelViews[modelCount];
+}
+
+void UiDrawList::AddModelsCommand(const Rect& viewport, const Rect& clip) {
+    if (modelViews[modelCount]->MeshInstanceCount() == 0) {
         return;
     }
     UiDrawCommand command;
@@ -480,6 +511,25 @@ void UiDrawList::EmitMount(const UIModelMount& mount, const Entry& entry, ModelT
     commands.push_back(command);
     modelViewports.push_back(viewport);
     ++modelCount;
+}
+
+void UiDrawList::EmitMount(const UIModelMount& mount, const Entry& entry, ModelTable& models) {
+    const Rect viewport = OnScreen(mount.GetTransform(), mount.LocalRect(), *entry.root);
+    const Rect clip = Intersect(entry.clip, viewport);
+    if (viewport.width < 1.0f || viewport.height < 1.0f || IsEmpty(clip)) {
+        return;
+    }
+    NextModelView().BuildModelView(mount.Target(), ModelView{mount.viewAngles, mount.fieldOfView, mount.margin},
+                                   viewport.width / viewport.height, models);
+    AddModelsCommand(viewport, clip);
+}
+
+void UiDrawList::EmitInPlace(const Entry& entry, ModelTable& models) {
+    if (IsEmpty(screen)) {
+        return;
+    }
+    NextModelView().BuildInPlace(*entry.models, *entry.root, screen.width / screen.height, models);
+    AddModelsCommand(screen, entry.clip);
 }
 
 }  // namespace platform

@@ -17,6 +17,7 @@
 namespace platform {
 
 class Label;
+class Scene;
 class ModelTable;
 class Sprite;
 class Texture;
@@ -51,7 +52,9 @@ struct UiDrawCommand {
 // touching GL: each visible widget in depth order (UI camera, then panel, then widget depth,
 // then hierarchy order: the order the touch routing finds the topmost by), with its final alpha, cut to the clipping panels above it, placed on
 // the screen by its root's scale. Sprites become generated shapes (sliced, filled, with icons),
-// labels coloured runs of text, model mounts views of their meshes. Buffers are kept between
+// labels coloured runs of text, model mounts views of their meshes. Meshes placed in a UI tree
+// that no mount shows (a shop tile's turning model) are drawn where the tree puts them, at the
+// depth of the widget above them. Buffers are kept between
 // frames so a steady frame allocates little.
 class UiDrawList {
 public:
@@ -72,9 +75,11 @@ public:
     SpriteStyleTable&   Styles() { return styles; }
 
 private:
-    // A widget to draw, with what its place in the tree gives it.
+    // A widget, or a UI tree's meshes, to draw, with what its place in the tree gives it.
     struct Entry {
         const Widget*   widget = nullptr;
+        const Transform* models = nullptr;      // meshes at and under this node, drawn in place
+        int             depth = 0;
         const UIRoot*   root = nullptr;
         float           alpha = 1.0f;           // its own times every widget's and panel's above
         Rect            clip;                   // pixels
@@ -104,6 +109,11 @@ private:
     void                EmitTexture(const Texture& texture, const Entry& entry, UiImageSource& images);
     void                EmitLabel(const Label& label, const Entry& entry, UiImageSource& images);
     void                EmitMount(const UIModelMount& mount, const Entry& entry, ModelTable& models);
+    void                EmitInPlace(const Entry& entry, ModelTable& models);
+    // A pooled view for the next models command.
+    DrawList&           NextModelView();
+    void                AddModelsCommand(const Rect& viewport, const Rect& clip);
+    void                CollectMountTargets(const Scene& scene);
     void                EmitIcon(const SpriteStyle& style, const Rect& rect, const Color& tint, const Entry& entry,
                                  UiImageSource& images);
     // The picture sliced over the rectangle, showing only the part inside `visible`.
@@ -128,6 +138,7 @@ private:
     std::vector<Rect>   modelViewports;
     std::size_t         modelCount = 0;
     std::vector<Entry>  entries;
+    std::vector<const Transform*> mountTargets;     // their meshes are the mounts' to show
     std::vector<const Widget*> drawn;
     std::vector<UiImage> lineImages;                // reused per label line
     std::unordered_map<const Label*, LabelLines> labelLines;

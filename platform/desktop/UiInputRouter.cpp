@@ -1,5 +1,7 @@
 #include "platform/desktop/UiInputRouter.h"
 
+#include "platform/core/Engine.h"
+#include "platform/desktop/SdkOverlay.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/BackKey.h"
@@ -40,6 +42,13 @@ void UiInputRouter::PollInput() {
         // Gone from the window: nothing is under the mouse any more.
         UICamera::PointerMove(kNowhere, 0);
         hoverKnown = false;
+    }
+    // The SDKs' own screens take the back key while they show; the game does not hear it.
+    if (SdkOverlay* overlay = Engine::Current().GetSystem<SdkOverlay>(); overlay != nullptr && overlay->Showing()) {
+        if (Input::GetBackKeyUp()) {
+            overlay->Back();
+        }
+        return;
     }
     // Down before up: a tap shorter than a frame is both.
     if (Input::GetBackKeyDown()) {

@@ -7,9 +7,9 @@ namespace platform {
 
 // Hands the frame's input to the widget kit. The mouse's touch goes through the UI cameras'
 // touch routing as a press, drag and release; the mouse moving with no button held hovers;
-// Escape or the pad's Back button is the back key. A press that lands on the UI keeps the mouse
-// from firing the desktop aim until it is let go. Add it after the InputSystem, whose frame it
-// reads; without one it does nothing.
+// Escape or the pad's Back button is the back key, which the SDKs' screens take while they show.
+// A press that lands on the UI keeps the mouse from firing the desktop aim until it is let go.
+// Add it after the InputSystem, whose frame it reads; without one it does nothing.
 class UiInputRouter final : public EngineSystem {
 public:
     void                PollInput() override;

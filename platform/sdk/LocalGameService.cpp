@@ -65,11 +65,55 @@ void LocalGameService::Initialize(const Configuration& value) {
 }
 
 void LocalGameService::SignIn(SignInMode mode, SignInHandler onDone) {
-    const SignInStatus status = SignInNow(mode);
+    if (AsksPlayer(mode)) {
+        // A newer request takes the view over; the one it replaces was not taken up.
+        AnswerPrompt(SignInStatus::Canceled);
+        promptAnswer = onDone ? std::move(onDone) : [](SignInStatus) {};
+        shownView = ShownView{};
+        shownView.kind = ViewKind::SignIn;
+        shownView.playerName = PlayerName();
+        return;
+    }
+    AnswerSignIn(mode, SignInNow(mode), std::move(onDone));
+}
+
+bool LocalGameService::AsksPlayer(SignInMode mode) const {
+    return mode == SignInMode::Interactive && playerAtScreen && initialized && Online();
+}
+
+void LocalGameService::AnswerSignIn(SignInMode mode, SignInStatus status, SignInHandler onDone) {
     Trace(mode == SignInMode::Silent ? "silent sign-in" : "sign-in", StatusName(status));
     if (onDone) {
         answers.Push([onDone = std::move(onDone), status] { onDone(status); });
     }
+}
+
+void LocalGameService::AcceptSignIn() {
+    AnswerPrompt(std::nullopt);
+}
+
+void LocalGameService::CancelSignIn() {
+    AnswerPrompt(SignInStatus::Canceled);
+}
+
+void LocalGameService::CloseView() {
+    if (shownView.kind == ViewKind::SignIn) {
+        CancelSignIn();
+        return;
+    }
+    shownView = ShownView{};
+}
+
+// None: the player accepted, so the sign-in goes ahead as the settings and the network say.
+void LocalGameService::AnswerPrompt(std::optional<SignInStatus> status) {
+    if (!promptAnswer) {
+        return;
+    }
+    SignInHandler onDone = std::move(promptAnswer);
+    promptAnswer = nullptr;
+    shownView = ShownView{};
+    const SignInStatus answer = status ? *status : SignInNow(SignInMode::Interactive);
+    AnswerSignIn(SignInMode::Interactive, answer, std::move(onDone));
 }
 
 GameService::SignInStatus LocalGameService::SignInNow(SignInMode mode) {
@@ -190,11 +234,13 @@ void LocalGameService::ShowLeaderboardUI(std::string_view leaderboardId) {
         Log::Warning("Game service: the leaderboard needs a signed-in player");
         return;
     }
-    shownView = ShownView{ViewKind::Leaderboard, std::string(leaderboardId)};
-    const std::vector<LeaderboardScore> scores =
-        LocalGameRecords(CloudFolder()).LoadScores(leaderboardId).value_or(std::vector<LeaderboardScore>{});
-    Log::Infof("Game service: leaderboard \"{}\", {} scores", leaderboardId, scores.size());
-    for (const LeaderboardScore& score : scores) {
+    CancelSignIn();
+    shownView = ShownView{};
+    shownView.kind = ViewKind::Leaderboard;
+    shownView.leaderboardId = std::string(leaderboardId);
+    shownView.scores = LocalGameRecords(CloudFolder()).LoadScores(leaderboardId).value_or(std::vector<LeaderboardScore>{});
+    Log::Infof("Game service: leaderboard \"{}\", {} scores", leaderboardId, shownView.scores.size());
+    for (const LeaderboardScore& score : shownView.scores) {
         Log::Infof("  {}. {} {}", score.rank, score.playerName, score.value);
     }
 }
@@ -204,11 +250,12 @@ void LocalGameService::ShowAchievementsUI() {
         Log::Warning("Game service: the achievements need a signed-in player");
         return;
     }
-    shownView = ShownView{ViewKind::Achievements, {}};
-    const std::vector<Achievement> achievements =
-        LocalGameRecords(CloudFolder()).LoadAchievements().value_or(std::vector<Achievement>{});
-    Log::Infof("Game service: achievements, {} with progress", achievements.size());
-    for (const Achievement& achievement : achievements) {
+    CancelSignIn();
+    shownView = ShownView{};
+    shownView.kind = ViewKind::Achievements;
+    shownView.achievements = LocalGameRecords(CloudFolder()).LoadAchievements().value_or(std::vector<Achievement>{});
+    Log::Infof("Game service: achievements, {} with progress", shownView.achievements.size());
+    for (const Achievement& achievement : shownView.achievements) {
         Log::Infof("  {} {}{}", achievement.id, achievement.unlocked ? "unlocked" : "steps ",
                    achievement.unlocked ? "" : std::to_string(achievement.currentSteps));
     }

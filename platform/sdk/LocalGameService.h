@@ -5,8 +5,10 @@
 #include "platform/sdk/LocalSavedGames.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -24,7 +26,9 @@ class Settings;
 // network (NetworkReachability) a sign-in fails with NetworkError and saved games come from the
 // cache. The player's name is "gameService.playerName", else the login name; the id is made on
 // the first sign-in and kept in the cloud. Answers wait for DeliverEvents. The shown views are
-// logged and kept for a front end to draw (GetShownView).
+// logged and kept, with what they show, for a front end to draw (GetShownView). When the desktop
+// front end sets a player at the screen, an interactive sign-in that could go ahead shows the
+// sign-in view and waits for AcceptSignIn or CancelSignIn (closing the view cancels it).
 class LocalGameService : public GameService {
 public:
     static constexpr std::string_view kCloudFolderSetting = "gameService.cloudFolder";
@@ -35,10 +39,13 @@ public:
     static constexpr std::string_view kAccountFile = "account.json";
     static constexpr std::string_view kSignedInFile = "signed-in";
 
-    enum class ViewKind { None, Leaderboard, Achievements };
+    enum class ViewKind { None, SignIn, Leaderboard, Achievements };
     struct ShownView {
         ViewKind        kind = ViewKind::None;
+        std::string     playerName;             // SignIn: who signs in
         std::string     leaderboardId;
+        std::vector<LeaderboardScore> scores;   // Leaderboard, best first
+        std::vector<Achievement> achievements;  // Achievements, in id order
     };
 
     // Reads the process's settings.
@@ -71,14 +78,21 @@ public:
     void                DeliverEvents() override { answers.RunAll(); }
 
     // The front end's side.
+    void                SetPlayerAtScreen(bool present) { playerAtScreen = present; }
     const ShownView&    GetShownView() const { return shownView; }
-    void                CloseView() { shownView = ShownView{}; }
+    void                CloseView();
+    void                AcceptSignIn();
+    void                CancelSignIn();
 
     std::filesystem::path CloudFolder() const;
     std::filesystem::path InstallFolder() const;
 
 private:
     SignInStatus        SignInNow(SignInMode mode);
+    // Whether an interactive sign-in waits for the player instead of answering at once.
+    bool                AsksPlayer(SignInMode mode) const;
+    void                AnswerSignIn(SignInMode mode, SignInStatus status, SignInHandler onDone);
+    void                AnswerPrompt(std::optional<SignInStatus> status);
     // The account in the cloud, made on first use; false when it cannot be read or made.
     bool                LoadAccount();
     std::string         PlayerName() const;
@@ -96,7 +110,9 @@ private:
     DeferredCalls       answers;
     Player              player;
     ShownView           shownView;
+    SignInHandler       promptAnswer;           // the sign-in the shown SignIn view waits to answer
     bool                initialized = false;
+    bool                playerAtScreen = false;
     bool                signedIn = false;
 };
 

@@ -84,7 +84,8 @@ TEST(SpriteStyleTableTest, ShippedNamesHaveTheirOwnLooksAndEveryIconHasAGlyph) {
     ASSERT_TRUE(table.Parse(text.str(), "Sprites.json"));
     for (const char* name : {"UI_WHITE", "UI_LOADING", "UI_LOADING_03", "UI_COMPANY_LOGO", "UI_SHOP_CRYSTAL_01",
                              "UI_LOBBY_ICON_GOLD", "UI_BTN_YELLOW", "UI_BTN_ICON_GOLD", "UI_BTN_ICON_CRYSTAL", "UI_SKILL_13",
-                             "UI_SKILL_14", "Icon_Gold_01", "Icon_Crystal_03", "Icon_Skill_Damage", "Icon_Skill_Armor_gray"}) {
+                             "UI_SKILL_14", "Icon_Gold_01", "Icon_Crystal_03", "Icon_Skill_Damage", "Icon_Skill_Armor_gray",
+                             "UI_GAME_LOGO", "UI_PARTNER_LOGO_1", "UI_CHECK"}) {
         EXPECT_NE(table.Find(name).key, "default") << name;
     }
     const std::unique_ptr<FontSet> fonts = FontSet::Create();

@@ -340,6 +340,11 @@ TEST_F(UiDrawListTest, IconsSitInTheMiddleOfTheirSprite) {
     const Rect glyph = Bounds(list.Commands()[1].first, list.Commands()[1].count);
     EXPECT_NEAR(glyph.Center().x, 640.0f, 1.0f);
     EXPECT_NEAR(glyph.Center().y, 460.0f, 1.0f);
+
+    Make<Texture>("Emblem", 0, -100, 80, 60).textureName = "Coin";
+    Build();
+    ASSERT_EQ(list.Commands().size(), 4u) << "a texture of an icon's look shows the icon too";
+    EXPECT_EQ(list.Commands()[3].texture, kTextTexture);
 }
 
 TEST_F(UiDrawListTest, TexturesShowThePartTheirUvRectPicks) {
@@ -389,9 +394,58 @@ TEST_F(UiDrawListTest, ModelMountsFrameTheirMeshesInTheirRectangleAndTheSceneLea
     scene.Build(camera, camera.Aspect(), models);
     EXPECT_EQ(scene.MeshInstanceCount(), 0) << "meshes in a UI tree are not part of the scene";
 
+    model.SetActive(false);
     mount.target = Ref<Transform>(engine.ActiveScene().CreateObject("Empty").GetTransform());
     Build();
     EXPECT_EQ(list.Commands().size(), 2u) << "nothing to show: no view";
+}
+
+TEST_F(UiDrawListTest, MeshesNoMountShowsAreDrawnWhereTheTreePutsThemAtTheDepthOfTheWidgetAbove) {
+    Sprite& tile = MakeSprite("Tile", "Button", 300, 0, 200, 200, 2);
+    GameObject& turn = engine.ActiveScene().CreateObject("Turn", &tile.GetTransform());
+    turn.GetTransform().SetLocalPosition(Vector3(0, -60, -40));
+    GameObject& model = engine.ActiveScene().CreateObject("Character", &turn.GetTransform());
+    model.GetTransform().SetLocalScale(Vector3(55, 55, 55));
+    model.AddComponent<MeshRenderer>(PrimitiveType::Cube);
+    engine.ActiveScene().CreateObject("Hat", &model.GetTransform()).AddComponent<MeshRenderer>(PrimitiveType::Sphere);
+    MakeSprite("Lock", "White", 300, 0, 20, 20, 5);
+    Build();
+
+    ASSERT_EQ(list.Commands().size(), 3u);
+    const UiDrawCommand& inPlace = list.Commands()[1];
+    ASSERT_EQ(inPlace.kind, UiDrawCommand::Kind::Models) << "over its tile, under the lock";
+    EXPECT_EQ(list.ModelsViewport(inPlace.models), Rect(0, 0, 1280, 720)) << "drawn in the screen's own units";
+    const DrawList& view = list.ModelsView(inPlace.models);
+    EXPECT_EQ(view.MeshInstanceCount(), 2) << "the model and its parts, once";
+    const Vector3 centre = view.ViewProjection().MultiplyPoint(model.GetTransform().Position());
+    EXPECT_NEAR((centre.x + 1.0f) * 0.5f * 1280.0f, 640.0f + 300.0f, 0.5f);
+    EXPECT_NEAR((centre.y + 1.0f) * 0.5f * 720.0f, 360.0f - 60.0f, 0.5f);
+    const Vector3 nearCorner = view.ViewProjection().MultiplyPoint(model.GetTransform().TransformPoint(Vector3(0.5f, 0.5f, -0.5f)));
+    const Vector3 farCorner = view.ViewProjection().MultiplyPoint(model.GetTransform().TransformPoint(Vector3(0.5f, 0.5f, 0.5f)));
+    EXPECT_NEAR((nearCorner.x - centre.x) * 0.5f * 1280.0f, 27.5f, 0.5f) << "55 units wide: 55 pixels";
+    EXPECT_LT(nearCorner.z, farCorner.z) << "smaller z is nearer the viewer";
+    EXPECT_GT(nearCorner.z, -1.0f);
+    EXPECT_LT(farCorner.z, 1.0f);
+
+    UIModelMount& mount = Make<UIModelMount>("Mount", -300, 0, 100, 100, 3);
+    mount.target = Ref<Transform>(turn.GetTransform());
+    Build();
+    ASSERT_EQ(list.Commands().size(), 3u);
+    EXPECT_EQ(list.ModelsViewport(list.Commands()[1].models), Rect(640 - 350, 360 - 50, 100, 100))
+        << "a mount that shows them takes them over";
+}
+
+TEST_F(UiDrawListTest, MeshesDrawnInPlaceAreCutByTheirClippingPanel) {
+    GameObject& scroll = engine.ActiveScene().CreateObject("Scroll", &root->GetTransform());
+    Panel& panel = scroll.AddComponent<Panel>();
+    panel.clipping = Panel::Clipping::Clip;
+    panel.clipSize = Vector2(200, 100);
+    GameObject& model = engine.ActiveScene().CreateObject("Pet", &scroll.GetTransform());
+    model.GetTransform().SetLocalScale(Vector3(70, 70, 70));
+    model.AddComponent<MeshRenderer>(PrimitiveType::Capsule);
+    Build();
+    ASSERT_EQ(list.Commands().size(), 1u);
+    EXPECT_EQ(list.Commands()[0].clip, Rect(540, 310, 200, 100));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Screen.h"
 #include "platform/desktop/DesktopFrontEnd.h"
+#include "platform/desktop/tests/TestWindow.h"
 #include "platform/desktop/DesktopRenderSystem.h"
 #include "platform/desktop/SpriteStyleTable.h"
 #include "platform/desktop/UiRenderer.h"
@@ -40,13 +41,7 @@ struct UiWindowTest : ::testing::Test {
         ASSERT_NE(data, nullptr);
         Resources::SetRoot(std::filesystem::path(data) / "Resources");
         engine = std::make_unique<Engine>(EngineSettings{}, std::make_unique<SteadyClock>());
-        DesktopOptions options;
-        options.window.width = 640;
-        options.window.height = 360;
-        options.window.vsync = false;
-        options.window.allowOffscreen = true;
-        options.audio = false;
-        frontEnd = DesktopFrontEnd::Attach(*engine, options);
+        frontEnd = DesktopFrontEnd::Attach(*engine, TestWindowOptions());
         if (!frontEnd) {
             GTEST_SKIP() << "no display to open a window on";
         }

@@ -162,6 +162,70 @@ INSTANTIATE_TEST_SUITE_P(Cases, LocalSignIn, ::testing::Values(
     SignInCase{"the service errs", "fail", true, SignInStatus::InternalError},
     SignInCase{"offline", nullptr, false, SignInStatus::NetworkError}));
 
+// With a player at the screen, the sign-in view asks; what the player does decides the answer.
+struct PromptCase {
+    const char*         why;
+    bool                online;
+    bool                viewShown;
+    void              (*act)(LocalGameService& service);
+    SignInStatus        expected;
+};
+
+class LocalSignInPrompt : public LocalGameServiceTest, public ::testing::WithParamInterface<PromptCase> {};
+
+TEST_P(LocalSignInPrompt, ThePlayersChoiceAnswersTheSignIn) {
+    const PromptCase& c = GetParam();
+    const LogCapture log;
+    const auto install = MakeInstall("device");
+    LocalGameService& service = *install->service;
+    service.SetPlayerAtScreen(true);
+    network->SetReachable(c.online);
+    std::optional<SignInStatus> answer;
+    service.SignIn(GameService::SignInMode::Interactive, [&answer](SignInStatus status) { answer = status; });
+    service.DeliverEvents();
+    EXPECT_EQ(service.GetShownView().kind == LocalGameService::ViewKind::SignIn, c.viewShown) << c.why;
+    if (c.viewShown) {
+        EXPECT_FALSE(answer) << "waits for the player: " << c.why;
+        EXPECT_EQ(service.GetShownView().playerName, "Tester");
+        c.act(service);
+        EXPECT_EQ(service.GetShownView().kind, LocalGameService::ViewKind::None) << c.why;
+        EXPECT_FALSE(answer) << "answers still wait for the main loop";
+        service.DeliverEvents();
+    }
+    EXPECT_EQ(answer, c.expected) << c.why;
+    EXPECT_EQ(service.IsSignedIn(), c.expected == SignInStatus::Success) << c.why;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LocalSignInPrompt, ::testing::Values(
+    PromptCase{"accepted", true, true, [](LocalGameService& s) { s.AcceptSignIn(); }, SignInStatus::Success},
+    PromptCase{"declined", true, true, [](LocalGameService& s) { s.CancelSignIn(); }, SignInStatus::Canceled},
+    PromptCase{"closed", true, true, [](LocalGameService& s) { s.CloseView(); }, SignInStatus::Canceled},
+    PromptCase{"offline: nothing to ask", false, false, nullptr, SignInStatus::NetworkError}));
+
+TEST_F(LocalGameServiceTest, ANewSignInTakesThePromptOverAndASilentOneNeverAsks) {
+    const auto install = MakeInstall("device");
+    LocalGameService& service = *install->service;
+    service.SetPlayerAtScreen(true);
+    std::vector<SignInStatus> first;
+    std::vector<SignInStatus> second;
+    service.SignIn(GameService::SignInMode::Interactive, [&first](SignInStatus status) { first.push_back(status); });
+    service.SignIn(GameService::SignInMode::Interactive, [&second](SignInStatus status) { second.push_back(status); });
+    service.DeliverEvents();
+    EXPECT_EQ(first, (std::vector<SignInStatus>{SignInStatus::Canceled})) << "the replaced request is answered";
+    EXPECT_TRUE(second.empty());
+    service.AcceptSignIn();
+    service.AcceptSignIn();
+    service.DeliverEvents();
+    EXPECT_EQ(second, (std::vector<SignInStatus>{SignInStatus::Success})) << "answered once";
+
+    service.SignOut();
+    std::optional<SignInStatus> silent;
+    service.SignIn(GameService::SignInMode::Silent, [&silent](SignInStatus status) { silent = status; });
+    EXPECT_EQ(service.GetShownView().kind, LocalGameService::ViewKind::None);
+    service.DeliverEvents();
+    EXPECT_EQ(silent, SignInStatus::UiSignInRequired);
+}
+
 TEST_F(LocalGameServiceTest, ASavedGameSurvivesARestartWithItsPlayedTimeAndDescription) {
     const auto install = MakeInstall("device");
     ASSERT_EQ(install->SignIn(GameService::SignInMode::Interactive), SignInStatus::Success);
@@ -348,8 +412,12 @@ TEST_F(LocalGameServiceTest, ScoresKeepEachPlayersBestAndAchievementsTheirProgre
     service.ShowLeaderboardUI("best");
     EXPECT_EQ(service.GetShownView().kind, LocalGameService::ViewKind::Leaderboard);
     EXPECT_EQ(service.GetShownView().leaderboardId, "best");
+    ASSERT_EQ(service.GetShownView().scores.size(), 1u) << "the view holds what it shows";
+    EXPECT_EQ(service.GetShownView().scores[0].value, 500);
     service.ShowAchievementsUI();
     EXPECT_EQ(service.GetShownView().kind, LocalGameService::ViewKind::Achievements);
+    EXPECT_EQ(service.GetShownView().achievements.size(), 2u);
+    EXPECT_TRUE(service.GetShownView().scores.empty());
     service.CloseView();
     EXPECT_EQ(service.GetShownView().kind, LocalGameService::ViewKind::None);
 }
