@@ -225,7 +225,7 @@ void Autopilot::NoteFirstSkillUse(platform::Engine& engine) {
 
 // The preferred skill when the gold allows it, else the other one if that is affordable.
 void Autopilot::ChooseAndBuySkill() {
-    ItemShop* shop = LobbyShop();
+    const ItemShop* shop = LobbyShop();
     if (shop == nullptr) {
         return;
     }
@@ -251,7 +251,7 @@ void Autopilot::ChooseAndBuySkill() {
 }
 
 void Autopilot::ChooseAndBuyItem() {
-    ItemShop* shop = LobbyShop();
+    const ItemShop* shop = LobbyShop();
     if (shop == nullptr) {
         return;
     }
