@@ -12,15 +12,21 @@
 #include "platform/ui/UiTestDriver.h"
 #include "services/consent/GDPRController.h"
 #include "stage/EnemyMgr.h"
+#include "stage/hud/UISkillButton.h"
 #include "stage/session/IngameMgr.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace game {
 namespace {
 
 constexpr const char* kShopButton = "UI Root/ItemShop/ShopButton/btShop";
 constexpr const char* kItemTab = "UI Root/ItemShop/Tabs/Item";
+constexpr const char* kSkillTab = "UI Root/ItemShop/Tabs/Skill";
+constexpr std::string_view kItemList = "UI Root/ItemShop/Panel/Lists/Item/";
+constexpr std::string_view kSkillList = "UI Root/ItemShop/Panel/Lists/Skill/";
 constexpr const char* kBuyButton = "UI Root/ItemShop/Panel/TopGroup/ItemBuy/Buy";
 constexpr const char* kStartButton = "UI Root/Lobby/MainUI/btGameStart";
 constexpr const char* kDeclineContinue = "UI Root/Popup/Frame/Choose/Cancel";
@@ -44,7 +50,21 @@ LobbyMain* OpenedLobby() {
     return lobby != nullptr && lobby->IsOpened() ? lobby : nullptr;
 }
 
+ItemShop* LobbyShop() {
+    return LobbyMain::instance ? LobbyMain::instance->itemShop.Get() : nullptr;
+}
+
+// Run items and skills are paid in whole gold; none when the shop has no row for the tile.
+std::optional<int> PriceOf(BuyType type, const ShopItem& tile) {
+    const ShopBuyInfo* row = TableMgr::GetShopBuyInfoForName(type, tile.value);
+    return row != nullptr ? std::optional<int>(static_cast<int>(row->value)) : std::nullopt;
+}
+
 }  // namespace
+
+// Even seeds prefer the supporting fire, odd ones the heavy armour.
+Autopilot::Autopilot(std::uint32_t seed)
+    : preferredSkill(seed % 2 == 0 ? UISkillButton::kSupportingFire : UISkillButton::kHeavyArmour), player(seed) {}
 
 void Autopilot::Note(std::string line) {
     platform::Log::Infof("Autopilot: {}", line);
@@ -71,27 +91,34 @@ void Autopilot::Step(platform::Engine& engine) {
         Boot(engine);
         break;
     case State::OpenShop:
-        if (const ItemShop* shop = LobbyMain::instance ? LobbyMain::instance->itemShop.Get() : nullptr;
-            shop != nullptr && shop->isShopShow && !shop->isShowMove) {
-            UiTestDriver::Click(kItemTab);
-            Enter(State::ChooseItem, engine);
+        if (const ItemShop* shop = LobbyShop(); shop != nullptr && shop->isShopShow && !shop->isShowMove) {
+            UiTestDriver::Click(kSkillTab);
+            Enter(State::ChooseSkill, engine);
         }
         break;
+    case State::ChooseSkill:
+        // The skill first: it is worth more to a run than an item.
+        ChooseAndBuySkill();
+        UiTestDriver::Click(kItemTab);
+        Enter(State::ChooseItem, engine);
+        break;
     case State::ChooseItem:
-        ChooseAndBuy();
+        ChooseAndBuyItem();
         UiTestDriver::PressButton(kShopButton);
         Enter(State::CloseShop, engine);
         break;
     case State::CloseShop:
-        if (const ItemShop* shop = LobbyMain::instance ? LobbyMain::instance->itemShop.Get() : nullptr;
-            shop != nullptr && !shop->isShopShow && !shop->isShowMove) {
+        if (const ItemShop* shop = LobbyShop(); shop != nullptr && !shop->isShopShow && !shop->isShowMove) {
             UiTestDriver::PressButton(kStartButton);
             Enter(State::WaitRun, engine);
         }
         break;
     case State::WaitRun:
         if (IsGameScene(engine.ActiveScene().BuildIndex())) {
-            Note(fmt::format("run started in scene {}", engine.ActiveScene().BuildIndex()));
+            const std::vector<std::string>& skills = GameDataMgr::playerData.selectSkills;
+            runSkill = skills.empty() ? std::string() : skills.front();
+            runStart = Now(engine);
+            Note(fmt::format("run started in scene {} with skill '{}'", engine.ActiveScene().BuildIndex(), runSkill));
             Enter(State::InRun, engine);
         }
         break;
@@ -101,6 +128,7 @@ void Autopilot::Step(platform::Engine& engine) {
             break;
         }
         player.Step();
+        NoteFirstSkillUse(engine);
         if (IngameMgr::isResult) {
             RecordRun();
             Enter(State::AfterRun, engine);
@@ -181,38 +209,85 @@ void Autopilot::RecordRun() {
     }
     record.score = GameDataMgr::ingameData.playerInfo.score;
     record.gold = GameDataMgr::ingameData.playerInfo.gold;
+    record.skill = runSkill;
+    record.skillsUsed = player.SkillsUsed();
     run = record;
     Note(fmt::format("the run ended: {} waves cleared, {} kills, level {}, {} cards taken, {} skills used",
                      record.wavesCleared, record.kills, record.level, player.CardsTaken(), player.SkillsUsed()));
 }
 
-void Autopilot::ChooseAndBuy() {
-    ItemShop* shop = LobbyMain::instance ? LobbyMain::instance->itemShop.Get() : nullptr;
+void Autopilot::NoteFirstSkillUse(platform::Engine& engine) {
+    if (player.SkillsUsed() == 1 && !firstSkillNoted) {
+        firstSkillNoted = true;
+        Note(fmt::format("used skill '{}' {:.1f} s into the run", runSkill, Now(engine) - runStart));
+    }
+}
+
+// The preferred skill when the gold allows it, else the other one if that is affordable.
+void Autopilot::ChooseAndBuySkill() {
+    const ItemShop* shop = LobbyShop();
+    if (shop == nullptr) {
+        return;
+    }
+    if (!GameDataMgr::playerData.selectSkills.empty()) {
+        Note(fmt::format("skill {} is chosen already", GameDataMgr::playerData.selectSkills.front()));
+        return;
+    }
+    const int gold = LobbyMain::instance->Gold();
+    const std::string_view other =
+        preferredSkill == UISkillButton::kSupportingFire ? UISkillButton::kHeavyArmour : UISkillButton::kSupportingFire;
+    for (const std::string_view skill : {std::string_view(preferredSkill), other}) {
+        const ShopItem* tile = shop->TileOf(ItemShop::kSkillTab, skill);
+        const std::optional<int> price = tile != nullptr ? PriceOf(BuyType::Skill, *tile) : std::nullopt;
+        if (price && *price <= gold) {
+            if (BuyTile(kSkillList, *tile, GameDataMgr::playerData.selectSkills)) {
+                Note(fmt::format("bought skill {} for {} gold (it prefers {}); {} gold left", skill, *price,
+                                 preferredSkill, LobbyMain::instance->Gold()));
+            }
+            return;
+        }
+    }
+    Note(fmt::format("no skill is affordable with {} gold", gold));
+}
+
+void Autopilot::ChooseAndBuyItem() {
+    const ItemShop* shop = LobbyShop();
     if (shop == nullptr) {
         return;
     }
     const int gold = LobbyMain::instance->Gold();
-    ShopItem* cheapest = nullptr;
+    const ShopItem* cheapest = nullptr;
     int cheapestPrice = 0;
-    for (ShopItem* tile : shop->Tiles(ItemShop::kItemTab)) {
-        const ShopBuyInfo* row = TableMgr::GetShopBuyInfoForName(BuyType::Item, tile->value);
-        const int price = row != nullptr ? static_cast<int>(row->value) : 0;
-        if (row != nullptr && price <= gold && !tile->IsToggled() && (cheapest == nullptr || price < cheapestPrice)) {
+    for (const ShopItem* tile : shop->Tiles(ItemShop::kItemTab)) {
+        const std::optional<int> price = PriceOf(BuyType::Item, *tile);
+        if (price && *price <= gold && !tile->IsToggled() && (cheapest == nullptr || *price < cheapestPrice)) {
             cheapest = tile;
-            cheapestPrice = price;
+            cheapestPrice = *price;
         }
     }
     if (cheapest == nullptr) {
-        Note(fmt::format("nothing in the shop is affordable with {} gold", gold));
+        Note(fmt::format("no run item is affordable with {} gold", gold));
         return;
     }
-    const std::string path = "UI Root/ItemShop/Panel/Lists/Item/" + cheapest->GetGameObject().Name();
+    if (BuyTile(kItemList, *cheapest, GameDataMgr::playerData.selectItem)) {
+        Note(fmt::format("bought run item {} for {} gold; {} gold left", cheapest->value, cheapestPrice,
+                         LobbyMain::instance->Gold()));
+    }
+}
+
+// Presses the tile in its shop list, then the top bar's buy button; true once the profile holds
+// the tile's id among its chosen ones.
+bool Autopilot::BuyTile(std::string_view list, const ShopItem& tile, const std::vector<std::string>& chosen) {
+    const std::string path = std::string(list) + tile.GetGameObject().Name();
     if (!platform::UiTestDriver::Click(path) || !platform::UiTestDriver::PressButton(kBuyButton)) {
-        platform::Log::Errorf("Autopilot: could not press the run item '{}' or the buy button", cheapest->value);
-        return;
+        platform::Log::Errorf("Autopilot: could not press '{}' or the buy button", tile.value);
+        return false;
     }
-    Note(fmt::format("bought run item {} for {} gold; {} gold left", cheapest->value, cheapestPrice,
-                     LobbyMain::instance->Gold()));
+    if (std::find(chosen.begin(), chosen.end(), tile.value) == chosen.end()) {
+        platform::Log::Errorf("Autopilot: '{}' was paid for but is not chosen for the run", tile.value);
+        return false;
+    }
+    return true;
 }
 
 void Autopilot::CheckReturn() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -12,6 +13,8 @@ class Engine;
 }
 
 namespace game {
+
+class ShopItem;
 
 // What a run came to, read when its result opened.
 struct RunRecord {
@@ -21,15 +24,18 @@ struct RunRecord {
     int                 score = 0;
     int                 gold = 0;
     float               playTime = 0.0f;    // game seconds
+    std::string         skill;              // the skill taken into the run; empty without one
+    int                 skillsUsed = 0;
 };
 
 // Plays the headless game the way a player would, pressing the shipped widgets through the real
-// touch routing: it agrees to the consent and waits out the logo, buys the cheapest run item it
-// can afford in the lobby, starts a run and plays it to the player's death, leaves the result
-// for a lobby and checks there that the counters show the gold it came back with.
+// touch routing: it agrees to the consent and waits out the logo, buys a skill in the lobby (the
+// seed says which it prefers, so over seeds both are used) and then the cheapest run item the
+// gold left allows, starts a run and plays it to the player's death, leaves the result for a
+// lobby and checks there that the counters show the gold it came back with.
 class Autopilot {
 public:
-    explicit            Autopilot(std::uint32_t seed) : player(seed) {}
+    explicit            Autopilot(std::uint32_t seed);
 
     // Called once after every frame.
     void                Step(platform::Engine& engine);
@@ -39,7 +45,7 @@ public:
     const std::optional<RunRecord>& Run() const { return run; }
 
 private:
-    enum class State { Boot, OpenShop, ChooseItem, CloseShop, WaitRun, InRun, AfterRun, WaitLobbyAgain, Done };
+    enum class State { Boot, OpenShop, ChooseSkill, ChooseItem, CloseShop, WaitRun, InRun, AfterRun, WaitLobbyAgain, Done };
 
     void                Enter(State next, platform::Engine& engine);
     static double       Now(platform::Engine& engine);
@@ -48,7 +54,10 @@ private:
     void                AnswerRevival();
     double              StuckLimit() const;
     void                Boot(platform::Engine& engine);
-    void                ChooseAndBuy();
+    void                ChooseAndBuySkill();
+    void                ChooseAndBuyItem();
+    bool                BuyTile(std::string_view list, const ShopItem& tile, const std::vector<std::string>& chosen);
+    void                NoteFirstSkillUse(platform::Engine& engine);
     void                RecordRun();
     void                CheckReturn();
     void                Note(std::string line);
@@ -58,6 +67,10 @@ private:
     int                 goldAtStart = 0;
     bool                agreed = false;
     int                 revivalsTaken = 0;
+    std::string         preferredSkill;
+    std::string         runSkill;
+    double              runStart = 0.0;
+    bool                firstSkillNoted = false;
     AutopilotPlayer     player;
     std::optional<RunRecord> run;
     std::vector<std::string> report;

@@ -66,8 +66,10 @@ std::string FormatRun(const HeadlessSummary& summary) {
     std::string text = fmt::format("  seed: {}\n", summary.seed);
     if (const std::optional<RunRecord>& run = summary.run) {
         text += fmt::format(
-            "  waves cleared: {}\n  kills: {}\n  level: {}\n  score: {}\n  run gold: {}\n  play time: {:.2f} game seconds\n",
-            run->wavesCleared, run->kills, run->level, run->score, run->gold, run->playTime);
+            "  waves cleared: {}\n  kills: {}\n  level: {}\n  score: {}\n  run gold: {}\n  play time: {:.2f} game seconds\n"
+            "  skill: {} used {} times\n",
+            run->wavesCleared, run->kills, run->level, run->score, run->gold, run->playTime,
+            run->skill.empty() ? "none" : run->skill, run->skillsUsed);
     } else {
         text += "  no run was finished\n";
     }

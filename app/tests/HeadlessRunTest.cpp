@@ -1,7 +1,9 @@
 #include "app/HeadlessRun.h"
 
+#include "foundation/profile/GameDataMgr.h"
 #include "platform/storage/ScopedDataFolder.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +14,8 @@ namespace game {
 namespace {
 
 constexpr double kRunLimit = 900.0;
+// Enough for the boot, the lobby and the start of a run: a new run's skill is ready at once.
+constexpr double kRunStartLimit = 90.0;
 
 bool Mentions(const HeadlessSummary& summary, std::string_view fragment) {
     return std::any_of(summary.autopilot.begin(), summary.autopilot.end(),
@@ -28,10 +32,19 @@ TEST(HeadlessRun, BootsTheConsentSceneAndRunsTheAskedTime) {
     EXPECT_NE(FormatSummary(summary).find("30 frames"), std::string::npos);
 }
 
-TEST(HeadlessRun, TheAutopilotBuysARunItemPlaysARunToItsEndAndComesBackWithItsGold) {
+// A returning player's profile, saved where the next process reads it.
+void SaveProfileWithGold(int gold) {
+    GameDataMgr::ResetAll();
+    GameDataMgr::playerData.gold = gold;
+    ASSERT_TRUE(GameDataMgr::SaveProfile());
+}
+
+TEST(HeadlessRun, TheAutopilotBuysASkillPlaysARunToItsEndUsingItAndComesBackWithItsGold) {
     const platform::ScopedDataFolder folder;
     const HeadlessSummary summary = RunHeadless(HeadlessOptions{.seconds = kRunLimit, .seed = 5, .frameRate = 30.0f});
-    EXPECT_TRUE(Mentions(summary, "bought run item")) << FormatSummary(summary);
+    // A new profile's gold pays for the supporting fire alone, whichever skill the seed prefers.
+    EXPECT_TRUE(Mentions(summary, "bought skill OVP for 800 gold")) << FormatSummary(summary);
+    EXPECT_TRUE(Mentions(summary, "no run item is affordable with 0 gold"));
     EXPECT_TRUE(Mentions(summary, "run started in scene"));
     EXPECT_TRUE(Mentions(summary, "the run ended")) << FormatSummary(summary);
     EXPECT_TRUE(Mentions(summary, "back in the lobby"));
@@ -44,6 +57,31 @@ TEST(HeadlessRun, TheAutopilotBuysARunItemPlaysARunToItsEndAndComesBackWithItsGo
     EXPECT_GE(summary.run->level, 1);
     EXPECT_GT(summary.run->playTime, 0.0f);
     EXPECT_LT(summary.run->playTime, kRunLimit);
+    EXPECT_EQ(summary.run->skill, "OVP");
+    EXPECT_GT(summary.run->skillsUsed, 1) << "the skill is used again after its cooldown";
+}
+
+TEST(HeadlessRun, WithGoldToSpareTheSeedPicksTheSkillAndARunItemIsBoughtToo) {
+    struct Case {
+        std::uint32_t   seed;
+        const char*     skill;
+        const char*     bought;
+    };
+    const Case cases[] = {
+        {4, "OVP", "bought skill OVP for 800 gold (it prefers OVP); 1200 gold left"},
+        {7, "nOC", "bought skill nOC for 1200 gold (it prefers nOC); 800 gold left"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seed);
+        const platform::ScopedDataFolder folder;
+        SaveProfileWithGold(2000);
+        const HeadlessSummary summary = RunHeadless(HeadlessOptions{.seconds = kRunStartLimit, .seed = c.seed, .frameRate = 30.0f});
+        EXPECT_TRUE(Mentions(summary, c.bought)) << FormatSummary(summary);
+        EXPECT_TRUE(Mentions(summary, "bought run item item008 for 200 gold"));
+        EXPECT_TRUE(Mentions(summary, fmt::format("run started in scene 4 with skill '{}'", c.skill)));
+        EXPECT_TRUE(Mentions(summary, fmt::format("used skill '{}'", c.skill)));
+        EXPECT_EQ(summary.errors, 0);
+    }
 }
 
 TEST(HeadlessRun, TheSameSeedPlaysTheSameRun) {
