@@ -4,13 +4,15 @@
 #include "foundation/profile/GameDataMgr.h"
 #include "foundation/table/TableMgr.h"
 #include "foundation/ui/LobbyPopup.h"
-#include "foundation/ui/UIFadeInOut.h"
+#include "combat/run/PlayerAbilityMgr.h"
 #include "lobby/ItemShop.h"
 #include "lobby/LobbyMain.h"
 #include "platform/base/Log.h"
-#include "platform/base/Random.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/UiTestDriver.h"
+#include "services/consent/GDPRController.h"
+#include "stage/EnemyMgr.h"
+#include "stage/session/IngameMgr.h"
 
 #include <fmt/format.h>
 
@@ -22,8 +24,10 @@ constexpr const char* kItemTab = "UI Root/ItemShop/Tabs/Item";
 constexpr const char* kBuyButton = "UI Root/ItemShop/Panel/TopGroup/ItemBuy/Buy";
 constexpr const char* kStartButton = "UI Root/Lobby/MainUI/btGameStart";
 constexpr const char* kDeclineContinue = "UI Root/Popup/Frame/Choose/Cancel";
-constexpr double kStandInRunSeconds = 2.0;
 constexpr double kGiveUpSeconds = 8.0;
+constexpr double kBootLimitSeconds = 30.0;
+constexpr double kRunLimitSeconds = 3600.0;
+constexpr double kResultReadSeconds = 1.0;
 
 bool IsGameScene(int index) {
     return index == static_cast<int>(BuildIndex::Ingame) || index == static_cast<int>(BuildIndex::IngameFromXmas);
@@ -57,17 +61,8 @@ double Autopilot::InState(platform::Engine& engine) const {
 void Autopilot::Step(platform::Engine& engine) {
     using platform::UiTestDriver;
     switch (state) {
-    case State::WaitLobby:
-        if (LobbyMain* lobby = OpenedLobby()) {
-            if (LobbyPopup* box = LobbyPopup::_instance.Get(); box != nullptr && box->isShow) {
-                UiTestDriver::PressButton(kDeclineContinue);   // a run left over from an earlier process
-            }
-            goldAtStart = lobby->Gold();
-            Note(fmt::format("in the lobby (scene {}) with {} gold and {} crystals", engine.ActiveScene().BuildIndex(),
-                             goldAtStart, lobby->Crystal()));
-            UiTestDriver::PressButton(kShopButton);
-            Enter(State::OpenShop, engine);
-        }
+    case State::Boot:
+        Boot(engine);
         break;
     case State::OpenShop:
         if (const ItemShop* shop = LobbyMain::instance ? LobbyMain::instance->itemShop.Get() : nullptr;
@@ -95,9 +90,18 @@ void Autopilot::Step(platform::Engine& engine) {
         }
         break;
     case State::InRun:
-        // Until the in-game session spawns a player, the arena has nobody to play: stand in for the run.
-        if (platform::GameObject::FindWithTag("Player") == nullptr && InState(engine) >= kStandInRunSeconds) {
-            StandInForTheRun(engine);
+        player.Step();
+        if (IngameMgr::isResult) {
+            RecordRun();
+            Enter(State::AfterRun, engine);
+        }
+        break;
+    case State::AfterRun:
+        // Until the result screen is in the scene, its lobby button is the session's own entry.
+        if (InState(engine) >= kResultReadSeconds) {
+            if (IngameMgr* session = IngameMgr::_instance.Get()) {
+                session->ResetFadeIn();
+            }
             Enter(State::WaitLobbyAgain, engine);
         }
         break;
@@ -110,10 +114,56 @@ void Autopilot::Step(platform::Engine& engine) {
     case State::Done:
         break;
     }
-    if (state != State::Done && state != State::InRun && InState(engine) > kGiveUpSeconds) {
-        platform::Log::Errorf("Autopilot: stuck for {} s; it stops", kGiveUpSeconds);
+    if (state != State::Done && InState(engine) > StuckLimit()) {
+        platform::Log::Errorf("Autopilot: stuck for {} s; it stops", StuckLimit());
         Enter(State::Done, engine);
     }
+}
+
+double Autopilot::StuckLimit() const {
+    return state == State::InRun ? kRunLimitSeconds : state == State::Boot ? kBootLimitSeconds : kGiveUpSeconds;
+}
+
+// The start-up scenes: the consent is agreed to, the logo waited out, and the lobby's own
+// continue offer (a run left over from an earlier process) declined.
+void Autopilot::Boot(platform::Engine& engine) {
+    if (GDPRController* consent = engine.ActiveScene().FindObjectOfType<GDPRController>();
+        consent != nullptr && !agreed && consent->introGDPRCheckObject && consent->introGDPRCheckObject->ActiveInHierarchy()) {
+        agreed = true;
+        Note("agreed to the consent");
+        consent->OnAgrre();
+        return;
+    }
+    LobbyMain* lobby = OpenedLobby();
+    if (lobby == nullptr) {
+        return;
+    }
+    if (LobbyPopup* box = LobbyPopup::_instance.Get(); box != nullptr && box->isShow) {
+        platform::UiTestDriver::PressButton(kDeclineContinue);
+    }
+    goldAtStart = lobby->Gold();
+    Note(fmt::format("in the lobby (scene {}) with {} gold and {} crystals", engine.ActiveScene().BuildIndex(),
+                     goldAtStart, lobby->Crystal()));
+    platform::UiTestDriver::PressButton(kShopButton);
+    Enter(State::OpenShop, engine);
+}
+
+void Autopilot::RecordRun() {
+    RunRecord record;
+    if (const EnemyMgr* director = EnemyMgr::_instance.Get()) {
+        const bool waveDone = director->nextEnemyCount > 0 && director->enemyCount >= director->nextEnemyCount;
+        record.wavesCleared = director->waveCount + (waveDone ? 1 : 0);
+        record.kills = director->enemyCount;
+    }
+    if (const PlayerAbilityMgr* ability = PlayerAbilityMgr::_instance.Get()) {
+        record.level = ability->currentLevel;
+        record.playTime = ability->playTime;
+    }
+    record.score = GameDataMgr::ingameData.playerInfo.score;
+    record.gold = GameDataMgr::ingameData.playerInfo.gold;
+    run = record;
+    Note(fmt::format("the run ended: {} waves cleared, {} kills, level {}, {} cards taken, {} skills used",
+                     record.wavesCleared, record.kills, record.level, player.CardsTaken(), player.SkillsUsed()));
 }
 
 void Autopilot::ChooseAndBuy() {
@@ -143,16 +193,6 @@ void Autopilot::ChooseAndBuy() {
     }
     Note(fmt::format("bought run item {} for {} gold; {} gold left", cheapest->value, cheapestPrice,
                      LobbyMain::instance->Gold()));
-}
-
-void Autopilot::StandInForTheRun(platform::Engine& engine) {
-    UIFadeInOut::FadeOut();
-    runGold = platform::Random::Range(50, 201);
-    GameDataMgr::SaveRunResult(runGold);
-    GameDataMgr::CancelIngameData();
-    const int lobby = static_cast<int>(RandomLobby());
-    Note(fmt::format("the game scene has no session yet: the run ends with {} gold; back to lobby {}", runGold, lobby));
-    engine.LoadScene(lobby);
 }
 
 void Autopilot::CheckReturn() {

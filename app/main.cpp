@@ -41,9 +41,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
             line.valid = false;
         }
     }
-    if (line.seconds) {
-        line.run.seconds = *line.seconds;
-    }
+    // Without a limit the headless game plays one whole run.
+    line.run.seconds = line.seconds.value_or(game::HeadlessOptions::kFullRun);
     return line;
 }
 

@@ -19,6 +19,8 @@
 #include "stage/NpcShortrange.h"
 #include "stage/session/IngameMgr.h"
 #include "stage/hud/IngameUIMgr.h"
+#include "stage/hud/UIAbilityCase.h"
+#include "stage/hud/UICaracterMessage.h"
 #include "stage/hud/UISkillButton.h"
 #include "stage/pet/PetAnimator.h"
 #include "stage/pet/PetAttackerAI.h"
@@ -52,6 +54,8 @@ void RegisterStageComponents() {
 
     ComponentRegistry::Register<IngameUIMgr>("IngameUIMgr");
     ComponentRegistry::Register<UISkillButton>("UISkillButton");
+    ComponentRegistry::Register<UICaracterMessage>("UICaracterMessage");
+    ComponentRegistry::Register<UIAbilityCase>("UIAbilityCase");
 
     ComponentRegistry::Register<PetAttackerAI>("PetAttackerAI");
     ComponentRegistry::Register<PetAnimator>("PetAnimator");

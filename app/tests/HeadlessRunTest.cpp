@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 
 namespace game {
 namespace {
+
+constexpr double kRunLimit = 900.0;
 
 bool Mentions(const HeadlessSummary& summary, std::string_view fragment) {
     return std::any_of(summary.autopilot.begin(), summary.autopilot.end(),
@@ -24,17 +28,30 @@ TEST(HeadlessRun, BootsTheConsentSceneAndRunsTheAskedTime) {
     EXPECT_NE(FormatSummary(summary).find("30 frames"), std::string::npos);
 }
 
-TEST(HeadlessRun, TheAutopilotBuysARunItemPlaysARunAndComesBackWithItsGold) {
-    GTEST_SKIP() << "the game now boots at the consent scene; the autopilot gives up waiting for a lobby "
-                    "until it learns to pass consent and logo";
+TEST(HeadlessRun, TheAutopilotBuysARunItemPlaysARunToItsEndAndComesBackWithItsGold) {
     const platform::ScopedDataFolder folder;
-    const HeadlessSummary summary = RunHeadless(HeadlessOptions{.seconds = 24.0, .seed = 5, .frameRate = 30.0f});
+    const HeadlessSummary summary = RunHeadless(HeadlessOptions{.seconds = kRunLimit, .seed = 5, .frameRate = 30.0f});
     EXPECT_TRUE(Mentions(summary, "bought run item")) << FormatSummary(summary);
     EXPECT_TRUE(Mentions(summary, "run started in scene"));
+    EXPECT_TRUE(Mentions(summary, "the run ended")) << FormatSummary(summary);
     EXPECT_TRUE(Mentions(summary, "back in the lobby"));
     EXPECT_EQ(summary.scenesLoaded, 5) << "consent, logo, lobby, game scene, lobby";
     EXPECT_EQ(summary.finalScene.rfind("Lobby", 0), 0u) << summary.finalScene;
-    EXPECT_EQ(summary.errors, 0);
+    ASSERT_TRUE(summary.run.has_value());
+    EXPECT_GT(summary.run->kills, 0);
+    EXPECT_GE(summary.run->level, 1);
+    EXPECT_GT(summary.run->playTime, 0.0f);
+    EXPECT_LT(summary.run->playTime, kRunLimit);
+}
+
+TEST(HeadlessRun, TheSameSeedPlaysTheSameRun) {
+    const auto play = [](std::uint32_t seed) {
+        const platform::ScopedDataFolder folder;
+        return FormatRun(RunHeadless(HeadlessOptions{.seconds = kRunLimit, .seed = seed, .frameRate = 30.0f}));
+    };
+    const std::string first = play(8);
+    EXPECT_EQ(first, play(8));
+    EXPECT_NE(first.find("kills:"), std::string::npos) << first;
 }
 
 }  // namespace

@@ -385,6 +385,14 @@ platform::Routine PlayerAbilityMgr::Ease(float from, float to, float endTime, bo
 
 platform::Routine PlayerAbilityMgr::OpeningProcess() {
     UIFadeInOut::TouchLock(true);
+    // The session builds the player on its own first frame, which may come after this one.
+    const auto playerBuilt = [] {
+        const PlayerMgr* players = PlayerMgr::_instance.Get();
+        return players != nullptr && players->playerCharacter;
+    };
+    for (int frame = 0; frame < kPlayerWaitFrames && !playerBuilt(); ++frame) {
+        co_await platform::NextFrame{};
+    }
     if (PlayerMgr* players = PlayerMgr::_instance.Get()) {
         playerCharacter = players->playerCharacter;
         pet = players->goPet;

@@ -29,6 +29,7 @@ public:
     static constexpr float kGameStartDelay = 3.0f;
     static constexpr float kClipLength = 0.5f;  // the panel's show and hide clips
     static constexpr int   kDefaultLevelExp = 100;
+    static constexpr int   kPlayerWaitFrames = 2;     // the opening waits this long for the run's player
 
     // The wave director's start signal (EnemyMgr.GameStart), installed by the stage.
     static inline std::function<void()> gameStart;

@@ -2,22 +2,36 @@
 
 #include "combat/player/PlayerCharacter.h"
 #include "combat/run/PlayerAbilityMgr.h"
+#include "combat/run/PlayerMgr.h"
 #include "foundation/common/Common.h"
 #include "foundation/profile/GameDataMgr.h"
 #include "foundation/table/TableMgr.h"
 #include "foundation/ui/LobbyPopup.h"
 #include "foundation/ui/UILoading.h"
 #include "foundation/ui/WidgetRefs.h"
+#include "foundation/util/CustomMathf.h"
 #include "platform/assets/FieldReader.h"
 #include "platform/core/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/math/Color.h"
+#include "platform/math/Mathf.h"
 #include "platform/text/TextFormat.h"
+#include "platform/time/Time.h"
+#include "platform/ui/BackKey.h"
 #include "services/ads/AdMobMediationManager.h"
 #include "services/native/HexolithNative.h"
 #include "stage/WaveProgress.h"
+#include "stage/hud/HudLinks.h"
+#include "stage/session/IngameMgr.h"
+#include "stage/hud/UIAbilityCase.h"
 #include "stage/hud/UISkillButton.h"
 
+#include <fmt/format.h>
+
+#include <cstdint>
+#include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -26,6 +40,9 @@ namespace {
 constexpr std::string_view kNotEnoughGoodsKey = "OI2A";
 constexpr int kPriceInCrystals = 1;
 constexpr int kPriceInGold = 2;
+constexpr float kBarSmoothTime = 0.3f;
+constexpr float kBlinkSpeed = 2.0f;
+constexpr float kBlinkLowAlpha = 0.1f;
 constexpr std::string_view kTimingCategory = "씬로딩";
 constexpr std::string_view kTimingName = "로비->인게임";
 
@@ -51,12 +68,190 @@ void IngameUIMgr::Awake() {
     waveClearReward = 0;
     popupMono = PopupStack();
     popupMono.Push(*this);
+    SetBarValue(expGauge, 0.0f);
+    playerAbility = platform::Ref<PlayerAbilityMgr>(GetGameObject().GetComponentInChildren<PlayerAbilityMgr>(true));
+    if (const platform::ProgressBar* bar = healthGauge.Get()) {
+        if (const platform::Widget* widget = bar->BarWidget()) {
+            defaulthealthWidth = widget->width;
+        }
+    }
+    SetLevel(1);
     isOptionState = false;
+    if (!uiCamera) {
+        uiCamera = platform::Ref<platform::UICamera>(GetGameObject().GetComponentInChildren<platform::UICamera>(true));
+    }
+    for (UIAbilityCase* card : GetGameObject().GetComponentsInChildren<UIAbilityCase>(true)) {
+        abilityCases.emplace_back(card);
+    }
+    seenBackReleases = platform::BackKey::ReleaseCount();
+    HudLinks::Install();
+    RegisterEntries();
+}
+
+// The HUD's buttons name these; the offer's cards reach the ability manager through the HUD.
+void IngameUIMgr::RegisterEntries() {
+    const std::pair<const char*, void (IngameUIMgr::*)()> entries[] = {
+        {"ClickOptionShow", &IngameUIMgr::ClickOptionShow},
+        {"ClickOptionHide", &IngameUIMgr::ClickOptionHide},
+        {"ClickSkill1", &IngameUIMgr::ClickSkill1},
+        {"ClickSkill2", &IngameUIMgr::ClickSkill2},
+        {"OnClickBuyInitTimeSkill", &IngameUIMgr::OnClickBuyInitTimeSkill},
+        {"OnReSetTimeScale", &IngameUIMgr::OnReSetTimeScale},
+        {"ClickUserLoadButton", &IngameUIMgr::ClickUserLoadButton},
+    };
+    for (const auto& [name, entry] : entries) {
+        RegisterMessage(name, [this, entry = entry] { (this->*entry)(); });
+    }
+    for (int card = 0; card < PlayerAbilityMgr::kCaseCount; ++card) {
+        RegisterMessage(fmt::format("OnClickCase{}", card + 1), [this, card] {
+            if (PlayerAbilityMgr* ability = playerAbility.Get()) {
+                ability->SelectionCase(card);
+            }
+        });
+    }
+}
+
+void IngameUIMgr::Start() {
+    FindPlayer();
+    if (const PlayerCharacter* player = playerCharacter.Get()) {
+        SetBarValue(healthGauge, HealthShare(*player));
+    }
+    if (const PlayerAbilityMgr* ability = playerAbility.Get()) {
+        SetBarValue(expGauge, ability->ExpPercent());
+    }
+    const std::vector<std::string>& skills = GameDataMgr::playerData.selectSkills;
+    if (UISkillButton* button = skillButton.Get()) {
+        if (skills.empty()) {
+            button->GetGameObject().SetActive(false);
+        } else {
+            button->Setting(skills.front(), GameDataMgr::ingameData.playerInfo.skillCoolTime);
+        }
+    }
+    widget_refs::SetActive(option, false);
+    SetBarValue(remainEnemyCountGauge, 0.0f);
 }
 
 void IngameUIMgr::OnDestroy() {
+    HudLinks::Remove();
     if (instance.Get() == this) {
         instance = {};
+    }
+}
+
+// ---- every frame -----------------------------------------------------------------------------
+
+void IngameUIMgr::Update() {
+    FindPlayer();
+    if (const PlayerCharacter* player = playerCharacter.Get()) {
+        SetText(Health, platform::TextFormat::Format("{0} / {1}", player->Health, player->MaxHealth));
+        SmoothBar(healthGauge, HealthShare(*player), healthVelocity);
+        UpdateHeat(*player);
+    }
+    if (const PlayerAbilityMgr* ability = playerAbility.Get()) {
+        const float share = ability->ExpPercent();
+        if (share == 0.0f) {
+            expVelocity = 0.0f;
+            SetBarValue(expGauge, 0.0f);
+        } else {
+            SmoothBar(expGauge, share, expVelocity);
+        }
+        SetText(timer, CustomMathf::GetCountString(ability->playTime));
+    }
+    WatchCashShop();
+    if (const std::uint64_t releases = platform::BackKey::ReleaseCount(); releases != seenBackReleases) {
+        seenBackReleases = releases;
+        if (LobbyMono* top = popupMono.Peek()) {
+            top->Close(popupMono);
+        }
+    }
+}
+
+void IngameUIMgr::FindPlayer() {
+    if (!playerCharacter) {
+        if (const PlayerMgr* players = PlayerMgr::_instance.Get()) {
+            playerCharacter = players->playerCharacter;
+        }
+    }
+}
+
+float IngameUIMgr::HealthShare(const PlayerCharacter& player) {
+    return player.MaxHealth > 0 ? static_cast<float>(player.Health) / static_cast<float>(player.MaxHealth) : 0.0f;
+}
+
+void IngameUIMgr::SmoothBar(const platform::Ref<platform::ProgressBar>& gauge, float target, float& velocity) {
+    if (platform::ProgressBar* bar = gauge.Get()) {
+        bar->SetValue(platform::Mathf::SmoothDamp(bar->Value(), target, velocity, kBarSmoothTime,
+                                                  std::numeric_limits<float>::infinity(), platform::Time::DeltaTime()));
+    }
+}
+
+void IngameUIMgr::SetBarValue(const platform::Ref<platform::ProgressBar>& gauge, float value) {
+    if (platform::ProgressBar* bar = gauge.Get()) {
+        bar->SetValue(value);
+    }
+}
+
+// While firing is locked the bar blinks instead of following the heat.
+void IngameUIMgr::UpdateHeat(const PlayerCharacter& player) {
+    if (player.isAttackPossibility) {
+        ShowHeat(player);
+    } else if (!isOverHeatCoroutin) {
+        ShowHeat(player);
+        StartCoroutine(coOverHeat());
+    }
+}
+
+void IngameUIMgr::ShowHeat(const PlayerCharacter& player) {
+    platform::ProgressBar* bar = overheatGauge.Get();
+    if (bar == nullptr) {
+        return;
+    }
+    const float share = player.OverheatMax > 0.0f ? player.Overheat() / player.OverheatMax : 0.0f;
+    bar->SetValue(share);
+    if (platform::Widget* front = bar->foregroundWidget.Get()) {
+        const float alpha = front->Alpha();
+        platform::Color colour = platform::Color::Lerp(platform::Color(0.0f, 1.0f, 0.0f), platform::Color(1.0f, 0.0f, 0.0f), share);
+        colour.a = alpha;
+        front->SetColor(colour);
+    }
+}
+
+void IngameUIMgr::SetHeatAlpha(float alpha) {
+    if (platform::ProgressBar* bar = overheatGauge.Get()) {
+        for (platform::Widget* widget : {bar->backgroundWidget.Get(), bar->foregroundWidget.Get()}) {
+            if (widget != nullptr) {
+                widget->SetAlpha(alpha);
+            }
+        }
+    }
+}
+
+float IngameUIMgr::HeatAlpha() const {
+    const platform::ProgressBar* bar = overheatGauge.Get();
+    const platform::Widget* background = bar != nullptr ? bar->backgroundWidget.Get() : nullptr;
+    return background != nullptr ? background->Alpha() : 1.0f;
+}
+
+platform::Routine IngameUIMgr::coOverHeat() {
+    isOverHeatCoroutin = true;
+    isOverHeatFadein = false;
+    float alpha = HeatAlpha();
+    while (true) {
+        const PlayerCharacter* player = playerCharacter.Get();
+        if (player == nullptr || player->isAttackPossibility) {
+            SetHeatAlpha(1.0f);
+            isOverHeatCoroutin = false;
+            co_return;
+        }
+        const float step = kBlinkSpeed * platform::Time::DeltaTime();
+        alpha += isOverHeatFadein ? step : -step;
+        SetHeatAlpha(alpha);
+        if (!isOverHeatFadein && alpha < kBlinkLowAlpha) {
+            isOverHeatFadein = true;
+        } else if (isOverHeatFadein && alpha > 1.0f) {
+            isOverHeatFadein = false;
+        }
+        co_await platform::NextFrame{};
     }
 }
 
@@ -115,8 +310,14 @@ void IngameUIMgr::UpdateRemainWaveInfo(int currentCount) {
 
 // ---- pause panel -----------------------------------------------------------------------------
 
+// The pause button, the back key and the app going to the background share these guards.
+bool IngameUIMgr::CanPause() const {
+    const PlayerCharacter* player = playerCharacter.Get();
+    return player != nullptr && !player->isDead && !IngameMgr::isResult;
+}
+
 void IngameUIMgr::ClickOptionShow() {
-    if (isOptionState) {
+    if (isOptionState || !CanPause()) {
         return;
     }
     isOptionState = true;
@@ -136,13 +337,20 @@ void IngameUIMgr::ClickOptionHide() {
 }
 
 void IngameUIMgr::Close(PopupStack&) {
-    const PlayerCharacter* player = playerCharacter.Get();
-    if (player == nullptr || player->isDead) {
+    if (!CanPause()) {
         return;
     }
     if (isOptionState) {
         ClickOptionHide();
     } else {
+        ClickOptionShow();
+    }
+}
+
+void IngameUIMgr::OnApplicationPause(bool paused) {
+    bPaused = paused;
+    const PlayerAbilityMgr* ability = playerAbility.Get();
+    if (paused && (ability == nullptr || !ability->isPause)) {
         ClickOptionShow();
     }
 }
@@ -242,6 +450,20 @@ void IngameUIMgr::OpenCashShop(GoodsType page) {
     cashShopOpen = true;
 }
 
+// The cash shop closes itself; its hold on time ends when it is no longer shown.
+void IngameUIMgr::WatchCashShop() {
+    if (!cashShopOpen) {
+        return;
+    }
+    platform::GameObject* shop = cashShop.Get();
+    if (shop == nullptr || !shop->ActiveSelf()) {
+        if (LobbyMono* panel = shop != nullptr ? shop->GetComponent<LobbyMono>() : nullptr) {
+            popupMono.Remove(*panel);
+        }
+        OnReSetTimeScale();
+    }
+}
+
 void IngameUIMgr::OnReSetTimeScale() {
     if (!cashShopHold) {
         return;
@@ -256,6 +478,22 @@ void IngameUIMgr::ClickUserLoadButton() {
     UILoading::StartTiming(kTimingCategory, kTimingName);
     platform::Engine::Current().LoadScene(GameDataMgr::stageID);
     HexolithNative::Instance().isMainlobbyShowInterstitialAd = true;
+}
+
+// ---- level-up offer -------------------------------------------------------------------------
+
+void IngameUIMgr::SetCase(int index, const AbilityBind* bind) {
+    if (index < 0 || index >= static_cast<int>(abilityCases.size())) {
+        return;
+    }
+    UIAbilityCase* card = abilityCases[static_cast<std::size_t>(index)].Get();
+    if (card == nullptr) {
+        return;
+    }
+    card->GetGameObject().SetActive(bind != nullptr);
+    if (bind != nullptr) {
+        card->SetCase(*bind);
+    }
 }
 
 void IngameUIMgr::ReadFields(const platform::FieldReader& fields) {

@@ -5,16 +5,21 @@
 #include "foundation/ui/PopupStack.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/time/Routine.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/UICamera.h"
 #include "stage/hud/PauseRequests.h"
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace game {
 
 class PlayerAbilityMgr;
+class UIAbilityCase;
+struct AbilityBind;
 class PlayerCharacter;
 class UISkillButton;
 
@@ -93,13 +98,33 @@ public:
 
     void                ClickUserLoadButton();
 
+    // Card index of the level-up offer shows the bind; none hides the card.
+    void                SetCase(int index, const AbilityBind* bind);
+    // Game time is held stopped by the pause panel or the not-enough-goods box.
+    bool                IsTimeHeld() const { return pause.IsHeld(); }
+
     void                ReadFields(const platform::FieldReader& fields) override;
 
 protected:
     void                Awake() override;
+    void                Start() override;
+    void                Update() override;
     void                OnDestroy() override;
+    void                OnApplicationPause(bool paused) override;
 
 private:
+    void                RegisterEntries();
+    void                FindPlayer();
+    bool                CanPause() const;
+    static float        HealthShare(const PlayerCharacter& player);
+    static void         SmoothBar(const platform::Ref<platform::ProgressBar>& gauge, float target, float& velocity);
+    static void         SetBarValue(const platform::Ref<platform::ProgressBar>& gauge, float value);
+    void                UpdateHeat(const PlayerCharacter& player);
+    void                ShowHeat(const PlayerCharacter& player);
+    void                SetHeatAlpha(float alpha);
+    float               HeatAlpha() const;
+    platform::Routine   coOverHeat();
+    void                WatchCashShop();
     void                UseSkill(void (PlayerCharacter::*skill)(std::function<void()>));
     void                OfferCashShop(GoodsType page);
     void                OpenCashShop(GoodsType page);
@@ -108,6 +133,8 @@ private:
     PauseRequests       pause;
     bool                cashShopHold = false;   // the not-enough-goods box or its shop holds time
     bool                cashShopOpen = false;
+    std::uint64_t       seenBackReleases = 0;
+    std::vector<platform::Ref<UIAbilityCase>> abilityCases;   // the offer's cards, in order
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "foundation/table/NpcAbility.h"
 #include "foundation/table/TableMgr.h"
 #include "platform/assets/Instantiate.h"
+#include "platform/assets/Prefab.h"
 #include "platform/assets/Resources.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
@@ -100,7 +101,7 @@ struct StageRig {
         hud.Install();
         const std::string path = std::string("Scenes/") + sceneName;
         engine.Scenes().Add(kIngameIndex, sceneName, [path](platform::Scene& scene) {
-            platform::BuildSceneFromTemplate(scene, *platform::Resources::LoadPrefab(path));
+            platform::BuildSceneFromTemplate(scene, ArenaOf(*platform::Resources::LoadPrefab(path)));
         });
         if (withPlayer) {
             LoadStage();
@@ -112,6 +113,22 @@ struct StageRig {
         EnemyRunLinks::Clear();
         DropItem::insertItemDot = nullptr;
         DropItem::releaseItemDot = nullptr;
+    }
+
+    // The game scene without its session, HUD, player manager and camera: the tests put in the
+    // stand-ins they need.
+    static platform::Prefab ArenaOf(const platform::Prefab& scene) {
+        platform::Json root = scene.Root();
+        platform::Json arena = platform::Json::array();
+        for (const platform::Json& object : root["objects"]) {
+            const std::string name = object.value("name", std::string());
+            const std::string from = object.value("template", std::string());
+            if (name != "IngameMgr" && name != "PlayerMgr" && name != "Main Camera" && from != "UI/Ingame/IngameUI") {
+                arena.push_back(object);
+            }
+        }
+        root["objects"] = std::move(arena);
+        return platform::Prefab(scene.Name(), scene.Path(), std::move(root));
     }
 
     // Loads the scene and puts the player at its start.
