@@ -26,6 +26,10 @@
 #include "stage/pet/PetAttackerAI.h"
 #include "stage/radar/RadarController.h"
 #include "stage/radar/UIEnemyPositionIcon.h"
+#include "stage/screens/ContinueGameCount.h"
+#include "stage/screens/IngameOption.h"
+#include "stage/screens/IngameResult.h"
+#include "stage/screens/RevivalSelection.h"
 
 namespace game {
 
@@ -62,6 +66,11 @@ void RegisterStageComponents() {
 
     ComponentRegistry::Register<RadarController>("RadarController");
     ComponentRegistry::Register<UIEnemyPositionIcon>("UIEnemyPositionIcon");
+
+    ComponentRegistry::Register<ContinueGameCount>("ContinueGameCount");
+    ComponentRegistry::Register<IngameOption>("IngameOption");
+    ComponentRegistry::Register<IngameResult>("IngameResult");
+    ComponentRegistry::Register<RevivalSelection>("RevivalSelection");
 }
 
 }  // namespace game

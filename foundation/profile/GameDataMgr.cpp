@@ -326,7 +326,7 @@ void GameDataMgr::AddItem(ShopModel model, std::string_view id) {
     }
 }
 
-void GameDataMgr::SetRanking() {
+RankingInfo GameDataMgr::RunRankingEntry() {
     RankingInfo run;
     run.equipCharacterSkin = playerData.equipCharacterSkin;
     run.equipWeaponID = playerData.equipWeaponID;
@@ -336,6 +336,11 @@ void GameDataMgr::SetRanking() {
     run.score = ingameData.playerInfo.score;
     run.selectSkill = playerData.selectSkills;
     run.selectItem = playerData.selectItem;
+    return run;
+}
+
+void GameDataMgr::SetRanking() {
+    RankingInfo run = RunRankingEntry();
 
     // With a stable sort the new entry, appended last, comes first only when it beats them all.
     const bool takesFirstPlace = std::all_of(rankingDatas.begin(), rankingDatas.end(),

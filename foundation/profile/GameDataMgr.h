@@ -145,6 +145,8 @@ public:
     // Files a bought id under its model. An id already owned is not added twice; owning the
     // 20th distinct skin reports the achievement. Items and skills are not possessions.
     static void         AddItem(ShopModel model, std::string_view id);
+    // The ranking entry of the run in the snapshot, with the profile's equipment and choices.
+    static RankingInfo  RunRankingEntry();
     // Enters the run that just ended into the ranking, keeps the best 10 and reports the score
     // when it takes first place. An equal score sorts after the stored entries.
     static void         SetRanking();

@@ -19,6 +19,8 @@
 #include "platform/ui/Label.h"
 #include "stage/EnemyMgr.h"
 #include "stage/hud/IngameUIMgr.h"
+#include "stage/screens/IngameResult.h"
+#include "stage/screens/RevivalSelection.h"
 
 namespace game {
 
@@ -31,6 +33,7 @@ void IngameMgr::ReadFields(const platform::FieldReader& fields) {
 void IngameMgr::Awake() {
     _instance = this;
     RegisterMessage(std::string(kLoadLobbyMessage), [this] { LoadLobby(); });
+    FindScreens();
     TableMgr().LoadTable();
     isResult = false;
     if (platform::GameObject* snow = snowParticle.Get()) {
@@ -44,11 +47,22 @@ void IngameMgr::Start() {
     platform::QualitySettings::SetAnisotropicFiltering(platform::AnisotropicFiltering::Disable);
     PlayerMgr::Instance().SetIngameCharacter([this](Character& character) { PlayerDead(character); });
     ChainIngameSavers();
-    if (platform::GameObject* popup = revialSelection.Get()) {
-        popup->SetActive(false);
+    if (RevivalSelection* popup = revialSelection.Get()) {
+        popup->GetGameObject().SetActive(false);
     }
-    if (platform::GameObject* screen = result.Get()) {
-        screen->SetActive(false);
+    if (IngameResult* screen = result.Get()) {
+        screen->GetGameObject().SetActive(false);
+    }
+}
+
+// The screens wait hidden in the scene until the session opens them.
+void IngameMgr::FindScreens() {
+    const platform::Scene& scene = GetGameObject().GetScene();
+    if (!revialSelection) {
+        revialSelection = scene.FindObjectOfType<RevivalSelection>(true);
+    }
+    if (!result) {
+        result = scene.FindObjectOfType<IngameResult>(true);
     }
 }
 
@@ -85,31 +99,25 @@ void IngameMgr::PlayerDead(Character&) {
 }
 
 void IngameMgr::ShowRevivalSelection() {
-    platform::GameObject* popup = revialSelection.Get();
+    RevivalSelection* popup = revialSelection.Get();
     if (popup == nullptr) {
         platform::Log::Error("IngameMgr: the scene has no revival popup; the run ends");
         ShowResult();
         return;
     }
-    popup->SetActive(true);
+    popup->GetGameObject().SetActive(true);
     int& revivalsLeft = GameDataMgr::ingameData.playerInfo.revaivalCount;
-    SetRevivalCountLabel(revivalsLeft);
+    SetRevivalCountLabel(*popup, revivalsLeft);
     --revivalsLeft;
-    popup->SendMessage("ShowRevivalSelection");
-    LobbyMono* panel = popup->GetComponent<LobbyMono>();
-    IngameUIMgr* hud = IngameUIMgr::Instance();
-    if (panel != nullptr && hud != nullptr) {
-        hud->popupMono.Push(*panel);
+    popup->ShowRevivalSelection();
+    if (IngameUIMgr* hud = IngameUIMgr::Instance()) {
+        hud->popupMono.Push(*popup);
     }
 }
 
-void IngameMgr::SetRevivalCountLabel(int revivalsLeft) const {
-    const std::string text = platform::TextFormat::Format("{0} : {1}", TableMgr::LocalizeString(kRevivalCountKey), revivalsLeft);
-    for (platform::Label* label : revialSelection.Get()->GetComponentsInChildren<platform::Label>(true)) {
-        if (label->GetGameObject().Name() == kRevivalCountLabel) {
-            label->SetText(text);
-            return;
-        }
+void IngameMgr::SetRevivalCountLabel(RevivalSelection& popup, int revivalsLeft) {
+    if (platform::Label* label = popup.lbCount.Get()) {
+        label->SetText(platform::TextFormat::Format("{0} : {1}", TableMgr::LocalizeString(kRevivalCountKey), revivalsLeft));
     }
 }
 
@@ -123,9 +131,9 @@ void IngameMgr::ShowResult() {
     }
     PlayerMgr::Instance().GameEnd();
     CustomMathf::SetTimeScale(1.0f);
-    if (platform::GameObject* screen = result.Get()) {
-        screen->SetActive(true);
-        screen->SendMessage("ShowResult");
+    if (IngameResult* screen = result.Get()) {
+        screen->GetGameObject().SetActive(true);
+        screen->ShowResult();
     } else {
         platform::Log::Error("IngameMgr: the scene has no result screen");
     }

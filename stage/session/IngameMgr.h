@@ -9,18 +9,19 @@
 namespace game {
 
 class Character;
+class IngameResult;
+class RevivalSelection;
 
 // The manager of the game scene: builds the run's player, chains the in-game savers onto the
 // profile, offers a revival while revivals remain, ends the run with the result screen and
 // takes the player back to a lobby.
 //
-// The revival popup and the result screen are scene objects the fields name; the session sends
-// them "ShowRevivalSelection" and "ShowResult" and pushes the popup onto the HUD's stack.
+// The revival popup and the result screen are the scene's; the session opens them and pushes the
+// popup onto the HUD's stack.
 class IngameMgr : public SingletonComponent<IngameMgr> {
 public:
     static constexpr std::string_view kSnowSceneName = "USA_Street_new_1210";
     static constexpr std::string_view kRevivalCountKey = "IyjU";
-    static constexpr std::string_view kRevivalCountLabel = "lbCount";
     static constexpr std::string_view kLoadLobbyMessage = "LoadLobby";
     static constexpr std::string_view kTimingCategory = "씬로딩";
     static constexpr std::string_view kTimingName = "인게임->로비";
@@ -30,11 +31,11 @@ public:
     // saved and the pause panel is refused.
     static inline bool  isResult = false;
 
-    platform::Ref<platform::GameObject> revialSelection;
-    platform::Ref<platform::GameObject> result;
+    platform::Ref<RevivalSelection>     revialSelection;
+    platform::Ref<IngameResult>         result;
     platform::Ref<platform::GameObject> snowParticle;
 
-    // "revialSelection", "result", "snowParticle".
+    // "revialSelection", "result", "snowParticle"; without the first two, the scene's own.
     void                ReadFields(const platform::FieldReader& fields) override;
 
     // The player's death callback.
@@ -54,8 +55,9 @@ protected:
     void                OnDestroy() override;
 
 private:
+    void                FindScreens();
     void                ChainIngameSavers();
-    void                SetRevivalCountLabel(int revivalsLeft) const;
+    static void         SetRevivalCountLabel(RevivalSelection& popup, int revivalsLeft);
 };
 
 }  // namespace game

@@ -1,11 +1,13 @@
 #include "combat/player/PlayerCharacter.h"
 #include "combat/run/PlayerAbilityMgr.h"
 #include "combat/run/PlayerMgr.h"
-#include "foundation/ui/LobbyMono.h"
 #include "foundation/ui/RegisterFoundationUiComponents.h"
 #include "platform/base/Random.h"
+#include "platform/storage/ScopedDataFolder.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Label.h"
+#include "stage/screens/IngameResult.h"
+#include "stage/screens/RevivalSelection.h"
 #include "stage/session/IngameMgr.h"
 #include "stage/tests/StageTestRig.h"
 
@@ -18,45 +20,34 @@
 namespace game {
 namespace {
 
-// Answers what the session sends the revival popup and the result screen, and counts it.
-class SessionPanelProbe : public LobbyMono {
-public:
-    int                 revivalOffers = 0;
-    int                 resultOpens = 0;
-
-protected:
-    void                Awake() override {
-                            RegisterMessage("ShowRevivalSelection", [this] { ++revivalOffers; });
-                            RegisterMessage("ShowResult", [this] { ++resultOpens; });
-                        }
-};
-
-// The game scene with a session whose popup and result screen are probes.
+// The game scene with a session, its revival popup and its result screen (without widgets).
 struct SessionRig {
     SessionRig() : stage(false) {
         RegisterFoundationUiComponents();
         stage.LoadStage();
         platform::Scene& scene = stage.engine.ActiveScene();
         platform::GameObject& popupObject = scene.CreateObject("RevivalSelection");
-        popup = &popupObject.AddComponent<SessionPanelProbe>();
-        platform::GameObject& countObject = scene.CreateObject("lbCount", &popupObject.GetTransform());
-        count = &countObject.AddComponent<platform::Label>();
-        platform::GameObject& resultObject = scene.CreateObject("IngameResult");
-        result = &resultObject.AddComponent<SessionPanelProbe>();
+        popup = &popupObject.AddComponent<RevivalSelection>();
+        count = &scene.CreateObject("lbCount", &popupObject.GetTransform()).AddComponent<platform::Label>();
+        popup->lbCount = count;
+        result = &scene.CreateObject("IngameResult").AddComponent<IngameResult>();
         platform::GameObject& holder = scene.CreateObject("IngameMgr");
         holder.SetActive(false);
         session = &holder.AddComponent<IngameMgr>();
-        session->revialSelection = &popupObject;
-        session->result = &resultObject;
+        session->revialSelection = popup;
+        session->result = result;
         holder.SetActive(true);
         stage.engine.RunFrame();
     }
 
     void Die() { session->PlayerDead(*PlayerMgr::Instance().playerCharacter); }
+    bool PopupShown() const { return popup->GetGameObject().ActiveSelf(); }
+    bool ResultShown() const { return result->GetGameObject().ActiveSelf(); }
 
+    platform::ScopedDataFolder folder;  // first: the run's result is saved
     StageRig            stage;
-    SessionPanelProbe*  popup = nullptr;
-    SessionPanelProbe*  result = nullptr;
+    RevivalSelection*   popup = nullptr;
+    IngameResult*       result = nullptr;
     platform::Label*    count = nullptr;
     IngameMgr*          session = nullptr;
 };
@@ -71,22 +62,26 @@ TEST(IngameSession, ThreeRevivalOffersThenTheResult) {
         labels.push_back(rig.count->Text());
     }
     EXPECT_EQ(labels, (std::vector<std::string>{caption + " : 3", caption + " : 2", caption + " : 1"}));
-    EXPECT_EQ(rig.popup->revivalOffers, 3);
-    EXPECT_EQ(rig.result->resultOpens, 0);
+    EXPECT_TRUE(rig.PopupShown());
+    EXPECT_FALSE(rig.ResultShown());
     EXPECT_FALSE(IngameMgr::isResult);
 
     rig.Die();
-    EXPECT_EQ(rig.popup->revivalOffers, 3);
-    EXPECT_EQ(rig.result->resultOpens, 1);
+    EXPECT_EQ(rig.count->Text(), caption + " : 1") << "no fourth offer";
+    EXPECT_TRUE(rig.ResultShown());
     EXPECT_TRUE(IngameMgr::isResult);
     EXPECT_FLOAT_EQ(platform::Time::TimeScale(), 1.0f);
 }
 
-TEST(IngameSession, TheResultOpensOncePerRun) {
+TEST(IngameSession, TheResultOpensOncePerRunAndPaysTheRunOnce) {
     SessionRig rig;
+    GameDataMgr::ingameData.playerInfo.gold = 70;
+    const int before = GameDataMgr::playerData.gold;
     rig.session->ShowResult();
     rig.session->ShowResult();
-    EXPECT_EQ(rig.result->resultOpens, 1);
+    EXPECT_TRUE(rig.ResultShown());
+    EXPECT_EQ(GameDataMgr::playerData.gold, before + 70);
+    EXPECT_EQ(GameDataMgr::rankingDatas.size(), 1u);
 }
 
 TEST(IngameSession, SaversRunInOrderUntilTheResult) {

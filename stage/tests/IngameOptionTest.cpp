@@ -1,0 +1,151 @@
+#include "foundation/table/TableMgr.h"
+#include "platform/audio/AudioSettings.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/QualitySettings.h"
+#include "platform/storage/Prefs.h"
+#include "platform/time/Time.h"
+#include "stage/tests/ScreensRig.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <string>
+#include <vector>
+
+namespace game::testing {
+namespace {
+
+struct IngameOptionTest : ::testing::Test, ScreensRig {
+    void TearDown() override { platform::QualitySettings::SetQualityLevel(platform::QualitySettings::kNoShadowPreset); }
+
+    platform::AudioSource& AddSource(const std::string& name, float volume) {
+        platform::AudioSource& source = Engine().ActiveScene().CreateObject(name).AddComponent<platform::AudioSource>();
+        source.SetVolume(volume);
+        return source;
+    }
+    platform::AudioSource& Music() { return *Option().backgroundSound; }
+    // Every scene source but the music, by volume.
+    std::vector<float> EffectVolumes() {
+        std::vector<float> volumes;
+        for (const platform::AudioSource* source : Engine().ActiveScene().FindObjectsOfType<platform::AudioSource>(true)) {
+            if (source->Name() != IngameOption::kUiSourceName) {
+                volumes.push_back(source->Volume());
+            }
+        }
+        return volumes;
+    }
+    static bool All(const std::vector<float>& volumes, float value) {
+        return !volumes.empty() && std::all_of(volumes.begin(), volumes.end(), [value](float v) { return v == value; });
+    }
+};
+
+TEST_F(IngameOptionTest, TheEffectSoundToggleSilencesEverySceneSourceButTheInterfacesOwn) {
+    EnterRun();
+    AddSource("Explosion", 0.8f);
+    AddSource("Enemy voice", 1.0f);
+    Music().SetVolume(0.7f);
+    hud->ClickOptionShow();
+
+    Option().ClickEffectSound();
+    EXPECT_FALSE(GameDataMgr::optionData.effectSound);
+    EXPECT_FLOAT_EQ(platform::AudioSettings::EffectsVolume(), 0.0f);
+    EXPECT_TRUE(All(EffectVolumes(), 0.0f));
+    EXPECT_FLOAT_EQ(Music().Volume(), 0.7f) << "\"UI Ingame\" keeps its volume";
+    EXPECT_EQ(Option().lbEffectSountBt->Text(), "OFF");
+    EXPECT_EQ(Option().btSoundEffect->spriteName, IngameOption::kOffSprite);
+
+    Option().ClickEffectSound();
+    EXPECT_FLOAT_EQ(platform::AudioSettings::EffectsVolume(), 1.0f);
+    EXPECT_TRUE(All(EffectVolumes(), 1.0f)) << "back on, every source is at full volume";
+    EXPECT_EQ(Option().lbEffectSountBt->Text(), "ON");
+    EXPECT_EQ(Option().btSoundEffect->spriteName, IngameOption::kOnSprite);
+}
+
+TEST_F(IngameOptionTest, AGameEnteredWithEffectSoundOffKeepsItsSourcesAtTheGlobalVolume) {
+    GameDataMgr::optionData.effectSound = false;
+    platform::AudioSettings::SetEffectsVolume(0.0f);
+    Engine().LoadSceneImmediate(StageRig::kIngameIndex);
+    AddSource("Explosion", 1.0f);
+    AddSessionAndHud();
+    Engine().RunFrames(2);
+    EXPECT_TRUE(All(EffectVolumes(), 0.0f));
+    EXPECT_FLOAT_EQ(platform::AudioSettings::EffectsVolume(), 0.0f);
+    EXPECT_FALSE(Shown(Option())) << "the panel hides itself once set up";
+}
+
+TEST_F(IngameOptionTest, AGameEnteredWithEffectSoundOnRaisesASilentGlobalVolume) {
+    platform::AudioSettings::SetEffectsVolume(0.0f);
+    EnterRun();
+    EXPECT_FLOAT_EQ(platform::AudioSettings::EffectsVolume(), 1.0f);
+}
+
+TEST_F(IngameOptionTest, TheMusicFollowsItsToggle) {
+    EnterRun();
+    ASSERT_TRUE(Music().IsPlaying()) << "music is on by default";
+    Option().ClickEffectBackground();
+    EXPECT_FALSE(Music().IsPlaying());
+    EXPECT_FALSE(GameDataMgr::optionData.backgroundSound);
+    EXPECT_EQ(Option().lbEffectBackgroundBt->Text(), "OFF");
+    Option().ClickEffectBackground();
+    EXPECT_TRUE(Music().IsPlaying());
+}
+
+TEST_F(IngameOptionTest, TheShadowToggleSwitchesTheRendererPreset) {
+    EnterRun();
+    Option().ClickShadowEffect();
+    EXPECT_TRUE(GameDataMgr::optionData.shadowEffect);
+    EXPECT_EQ(platform::QualitySettings::GetQualityLevel(), platform::QualitySettings::kShadowPreset);
+    EXPECT_EQ(Option().lbShadowEffectBt->Text(), "ON");
+    Option().ClickShadowEffect();
+    EXPECT_EQ(platform::QualitySettings::GetQualityLevel(), platform::QualitySettings::kNoShadowPreset);
+    EXPECT_EQ(Option().btShadowSetting->spriteName, IngameOption::kOffSprite);
+}
+
+TEST_F(IngameOptionTest, ASlotNeverWrittenShowsNoDateAndEachSaveShowsItsOwn) {
+    EnterRun();
+    hud->ClickOptionShow();
+    EXPECT_EQ(Option().lbSavedDate->Text(), "");
+    EXPECT_FALSE(Option().lbSavedTitle->GetGameObject().ActiveSelf());
+
+    Option().ClickUserSaveButton();
+    EXPECT_TRUE(GameDataMgr::IsUserSaveData());
+    EXPECT_EQ(Option().lbSavedDate->Text(), GameDataMgr::GetUserDirectSaveDate());
+    EXPECT_FALSE(Option().lbSavedDate->Text().empty());
+    EXPECT_TRUE(Option().lbSavedTitle->GetGameObject().ActiveSelf());
+
+    platform::Prefs::Shared().SetString(ProfileKeys::kUserSavedDate, "01/01/2000 00:00:00");
+    Option().UpdateSavedDate();
+    ASSERT_EQ(Option().lbSavedDate->Text(), "01/01/2000 00:00:00");
+    Option().ClickUserSaveButton();
+    EXPECT_NE(Option().lbSavedDate->Text(), "01/01/2000 00:00:00") << "the second save shows its own time";
+}
+
+TEST_F(IngameOptionTest, ExitFromThePausePanelShowsTheResultAtNormalSpeed) {
+    EnterRun();
+    hud->ClickOptionShow();
+    ASSERT_TRUE(Shown(Option()));
+    ASSERT_FLOAT_EQ(platform::Time::TimeScale(), 0.0f);
+    Option().ClickExit();
+    EXPECT_FALSE(Shown(Option()));
+    EXPECT_FALSE(hud->isOptionState);
+    EXPECT_TRUE(IngameMgr::isResult);
+    EXPECT_TRUE(Shown(Result()));
+    EXPECT_FALSE(Shown(Revival())) << "no revival is offered for a run ended by choice";
+    EXPECT_FLOAT_EQ(platform::Time::TimeScale(), 1.0f);
+    const float before = platform::Time::GameTime();
+    Engine().RunFor(0.5);
+    EXPECT_NEAR(platform::Time::GameTime() - before, 0.5f, 0.05f) << "the game runs at normal speed";
+}
+
+TEST_F(IngameOptionTest, TheContinueButtonResumesThroughTheHud) {
+    EnterRun();
+    hud->ClickOptionShow();
+    Option().GetGameObject().SendMessage("ClickOptionHide");
+    EXPECT_FALSE(hud->isOptionState);
+    EXPECT_FALSE(Shown(Option()));
+    EXPECT_FLOAT_EQ(platform::Time::TimeScale(), 1.0f);
+}
+
+}  // namespace
+}  // namespace game::testing

@@ -1,0 +1,117 @@
+#include "combat/run/PlayerAbilityMgr.h"
+#include "foundation/tests/SavingChild.h"
+#include "platform/time/Time.h"
+#include "stage/tests/ScreensRig.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace game::testing {
+namespace {
+
+struct RunPersistenceTest : ::testing::Test, ScreensRig {
+    void TearDown() override { GameDataMgr::ResetAll(); }
+
+    static std::optional<IngameData> SnapshotStored() {
+        return RecordPrefs::Read<IngameData>(platform::Prefs::Shared(), ProfileKeys::Main().ingameData);
+    }
+    void PlaceBody(float x, float z) { Player().GetTransform().SetPosition(platform::Vector3(x, 0.0f, z)); }
+    void Pause() { Engine().SendApplicationPause(true); }
+};
+
+TEST_F(RunPersistenceTest, PausingALiveRunWritesTheSnapshotAfterThePlayerEnemyAndAbilitySavers) {
+    EnterRun();
+    std::vector<const platform::Component*> called;
+    for (GameDataMgr::IngameSaver& saver : GameDataMgr::ingameSaveCallback) {
+        saver.save = [&called, owner = saver.owner, save = saver.save](bool isPause) {
+            called.push_back(owner.Get());
+            save(isPause);
+        };
+    }
+    PlaceBody(6.0f, -4.0f);
+    Pause();
+    EXPECT_EQ(called, (std::vector<const platform::Component*>{PlayerMgr::_instance.Get(), EnemyMgr::_instance.Get(),
+                                                               PlayerAbilityMgr::_instance.Get()}));
+    const std::optional<IngameData> stored = SnapshotStored();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->playerInfo.characterPosition, Vecter(6.0f, 0.0f, -4.0f)) << "written after the savers ran";
+}
+
+TEST_F(RunPersistenceTest, PausingInTheLobbyWritesTheProfileButNoSnapshot) {
+    EnterRun();
+    Pause();
+    ASSERT_TRUE(SnapshotOnDisk());
+    session->ShowResult();
+    Result().ClickLobby();
+    ASSERT_TRUE(stage->RunUntil([this] { return Engine().ActiveScene().BuildIndex() != StageRig::kIngameIndex; }, 5.0f));
+    GameDataMgr::playerData.crystal = 4321;
+    Pause();
+    EXPECT_FALSE(SnapshotOnDisk());
+    EXPECT_EQ(ProfileOnDisk().crystal, 4321);
+}
+
+TEST_F(RunPersistenceTest, AfterTheResultOpensPausingSavesNoSnapshot) {
+    EnterRun();
+    session->ShowResult();
+    Pause();
+    EXPECT_FALSE(SnapshotOnDisk());
+}
+
+TEST_F(RunPersistenceTest, AProcessKilledDuringARunContinuesFromItsLastSave) {
+    EnterRun();
+    SavingChild child([this](const Report& report) {
+        for (int save = 1; save <= 3; ++save) {
+            Engine().RunFor(0.2);
+            PlaceBody(2.0f * save, 1.0f);
+            Pause();
+            report(SnapshotStored().has_value());
+        }
+        PlaceBody(-9.0f, -9.0f);  // after the last save: lost with the process
+        Engine().RunFor(0.2);
+        report(true);
+    });
+    ASSERT_TRUE(child.WaitForReports(4));
+    ASSERT_TRUE(child.Kill());
+
+    StartProcess();
+    ASSERT_TRUE(GameDataMgr::isContinueState) << "the lobby offers to continue";
+    EXPECT_EQ(GameDataMgr::ingameData.playerInfo.characterPosition, Vecter(6.0f, 0.0f, 1.0f));
+    EnterRun();
+    const platform::Vector3 body = Player().GetTransform().Position();
+    EXPECT_NEAR(body.x, 6.0f, 0.01f) << "the continued run stands where it was last saved";
+    EXPECT_NEAR(body.z, 1.0f, 0.01f);
+
+    EXPECT_FLOAT_EQ(platform::Time::TimeScale(), 0.0f) << "the continued run waits for its countdown";
+    EXPECT_TRUE(Countdown().spBack->GetGameObject().ActiveSelf());
+    Engine().RunFor(ContinueGameCount::kLeadIn + ContinueGameCount::kResumeCount + 0.2);
+    EXPECT_TRUE(Countdown().isStart);
+    EXPECT_FLOAT_EQ(platform::Time::TimeScale(), 1.0f) << "and resumes once it has counted down";
+}
+
+TEST_F(RunPersistenceTest, AProcessKilledOnTheResultScreenOffersNoContinueAndHasTheRunsGoldOnce) {
+    EnterRun();
+    const int profileGold = GameDataMgr::playerData.gold;
+    SavingChild child([this](const Report& report) {
+        Engine().RunFor(0.2);
+        GameDataMgr::ingameData.playerInfo.gold = 120;
+        Pause();
+        report(SnapshotStored().has_value());
+        hud->waveClearReward = 30;
+        session->ShowResult();
+        Engine().RunFor(0.2);
+        Pause();  // the app goes to the background on the result screen
+        report(!SnapshotStored().has_value());
+    });
+    ASSERT_TRUE(child.WaitForReports(2));
+    ASSERT_TRUE(child.Kill());
+
+    StartProcess();
+    EXPECT_FALSE(GameDataMgr::isContinueState);
+    EXPECT_FALSE(SnapshotOnDisk());
+    EXPECT_EQ(GameDataMgr::playerData.gold, profileGold + 150) << "the run's gold with its wave bonus, once";
+    EXPECT_EQ(GameDataMgr::rankingDatas.size(), 1u);
+}
+
+}  // namespace
+}  // namespace game::testing
