@@ -57,6 +57,12 @@ void BM_StageFrame100Enemies(benchmark::State& state) {
             platform::BuildSceneFromTemplate(scene, *platform::Resources::LoadPrefab("Scenes/Ingame"));
         });
         engine.LoadSceneImmediate(kIngame);
+        // The arena alone: the session, its player and the HUD leave before their first frame.
+        for (const char* session : {"IngameMgr", "PlayerMgr", "UI Root"}) {
+            if (platform::GameObject* object = platform::GameObject::Find(session)) {
+                platform::Object::DestroyImmediate(object);
+            }
+        }
 
         platform::GameObject& body = engine.ActiveScene().CreateObject("Player");
         body.SetTag("Player");

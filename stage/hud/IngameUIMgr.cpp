@@ -157,6 +157,7 @@ void IngameUIMgr::Update() {
         }
         SetText(timer, CustomMathf::GetCountString(ability->playTime));
     }
+    HideClosedOffer();
     WatchCashShop();
     if (const std::uint64_t releases = platform::BackKey::ReleaseCount(); releases != seenBackReleases) {
         seenBackReleases = releases;
@@ -481,6 +482,19 @@ void IngameUIMgr::ClickUserLoadButton() {
 }
 
 // ---- level-up offer -------------------------------------------------------------------------
+
+// The cards leave the screen once the offer has been answered.
+void IngameUIMgr::HideClosedOffer() {
+    const PlayerAbilityMgr* ability = playerAbility.Get();
+    if (ability == nullptr || ability->isSelectShow) {
+        return;
+    }
+    for (const platform::Ref<UIAbilityCase>& card : abilityCases) {
+        if (UIAbilityCase* shown = card.Get(); shown != nullptr && shown->GetGameObject().ActiveSelf()) {
+            shown->GetGameObject().SetActive(false);
+        }
+    }
+}
 
 void IngameUIMgr::SetCase(int index, const AbilityBind* bind) {
     if (index < 0 || index >= static_cast<int>(abilityCases.size())) {

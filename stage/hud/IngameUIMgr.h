@@ -125,6 +125,7 @@ private:
     float               HeatAlpha() const;
     platform::Routine   coOverHeat();
     void                WatchCashShop();
+    void                HideClosedOffer();
     void                UseSkill(void (PlayerCharacter::*skill)(std::function<void()>));
     void                OfferCashShop(GoodsType page);
     void                OpenCashShop(GoodsType page);

@@ -14,6 +14,7 @@
 #include "platform/ui/UiTestDriver.h"
 #include "stage/hud/IngameUIMgr.h"
 #include "stage/hud/UIAbilityCase.h"
+#include "stage/hud/UICaracterMessage.h"
 #include "stage/hud/UISkillButton.h"
 #include "stage/session/IngameMgr.h"
 #include "stage/tests/StageTestRig.h"
@@ -36,16 +37,8 @@ struct HudFixture : ::testing::Test {
     PlayerCharacter*    player = nullptr;
 
     void SetUp() override {
-        platform::EngineServices::AddStandardSystems(engine);
-        platform::RegisterPlatformComponents();
+        PrepareStageEngine(engine);
         RegisterFoundationUiComponents();
-        RegisterCombatComponents();
-        RegisterStageComponents();
-        if (!TableMgr::isLoad()) {
-            TableMgr::LoadingTable();
-        }
-        GameDataMgr::ResetAll();
-        GameDataMgr::playerData.stageID = "Jpt";
         GameDataMgr::isContinueState = false;
         platform::BackKey::Reset();
         engine.Scenes().Add(kIngameIndex, "Ingame", [](platform::Scene& scene) {
@@ -131,12 +124,12 @@ TEST_F(HudFixture, PauseStopsTimeAndResumeRestoresTheScaleItFound) {
 TEST_F(HudFixture, TimeResumesOnlyWhenTheLastHolderLetsGo) {
     GameDataMgr::playerData.crystal = 0;
     GameDataMgr::playerData.selectSkills = {std::string(UISkillButton::kSupportingFire)};
-    hud->OnClickBuyInitTimeSkill();   // too few crystals: the cash shop offer holds time
+    hud->OnClickBuyInitTimeSkill();   // too few crystals: the box offering the cash shop holds time
     EXPECT_FLOAT_EQ(platform::Time::TimeScale(), 0.0f);
     hud->ClickOptionShow();
     hud->ClickOptionHide();
     EXPECT_FLOAT_EQ(platform::Time::TimeScale(), 0.0f) << "the offer still holds time";
-    hud->OnReSetTimeScale();
+    ASSERT_TRUE(platform::UiTestDriver::PressButton("UI Root/Popup/Frame/Choose/Cancel"));
     EXPECT_FLOAT_EQ(platform::Time::TimeScale(), 1.0f);
     EXPECT_EQ(GameDataMgr::playerData.crystal, 0);
 }
@@ -178,6 +171,47 @@ TEST_F(HudFixture, TakingTheWeaponDamageCardRaisesTheDamagePerHit) {
     ASSERT_TRUE(platform::UiTestDriver::PressButton("UI Root/HUD/AbilitySelection/Case1"));
     EXPECT_EQ(ability->dicAbility.at("nTW").level, 1);
     EXPECT_GT(weapon->damage, before);
+    engine.RunFrame();
+    EXPECT_FALSE(card->GetGameObject().ActiveSelf()) << "an answered offer leaves the screen";
+}
+
+TEST_F(HudFixture, AnEnemyHitNumberRisesTo100AndIsGoneWhenItsAnimationEnds) {
+    EnemyRunLinks::enemyHit(player->GetTransform().Position(), 42);
+    EnemyRunLinks::enemyCritical(player->GetTransform().Position(), 99);
+    const auto messages = [] {
+        return platform::Engine::Current().ActiveScene().FindObjectsOfType<UICaracterMessage>();
+    };
+    ASSERT_EQ(messages().size(), 2u);
+    UICaracterMessage* hit = messages()[0]->isUpmove ? messages()[0] : messages()[1];
+    UICaracterMessage* critical = hit == messages()[0] ? messages()[1] : messages()[0];
+    EXPECT_EQ(hit->uiLabel->Text(), "42");
+    EXPECT_EQ(critical->uiLabel->Text(), "Critical\n99");
+    engine.RunFor(0.3);
+    EXPECT_NEAR(hit->height, 60.0f, 4.1f) << "200 units a second";
+    engine.RunFor(0.3);
+    EXPECT_GE(hit->height, 100.0f);
+    EXPECT_LT(hit->height, 100.0f + 200.0f / 50.0f + 1e-3f) << "one frame past 100 at most";
+    EXPECT_FLOAT_EQ(critical->height, 150.0f) << "a critical number keeps its height";
+    engine.RunFor(0.5);
+    EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(HudFixture, TheHeatBarBlinksWhileFiringIsLockedAndComesBackOpaque) {
+    player->isAttackPossibility = false;
+    engine.RunFor(0.3);
+    EXPECT_TRUE(hud->isOverHeatCoroutin);
+    EXPECT_LT(hud->overheatGauge->backgroundWidget->Alpha(), 0.5f);
+    player->isAttackPossibility = true;
+    engine.RunFrames(2);
+    EXPECT_FALSE(hud->isOverHeatCoroutin);
+    EXPECT_FLOAT_EQ(hud->overheatGauge->backgroundWidget->Alpha(), 1.0f);
+}
+
+TEST_F(HudFixture, ARaisedMaximumHealthWidensTheHealthBar) {
+    const int width = hud->defaulthealthWidth;
+    PlayerRunLinks::rescaleHealthBar(150);
+    EXPECT_EQ(hud->healthGauge->BarWidget()->width, width * 3 / 2);
+    EXPECT_FLOAT_EQ(hud->healthGauge->Value(), 1.0f);
 }
 
 TEST(UIAbilityCaseText, AValueTextIsColouredAndFormattedOnlyWithANumberedPlaceholder) {

@@ -56,6 +56,20 @@ public:
     void RestMoveSpeed(float speed) override { SetWorldMovespeed(speed); }
 };
 
+// The engine's systems, every component a game scene names, the tables and a fresh profile on
+// the default stage.
+inline void PrepareStageEngine(platform::Engine& engine) {
+    platform::EngineServices::AddStandardSystems(engine);
+    platform::RegisterPlatformComponents();
+    RegisterCombatComponents();
+    RegisterStageComponents();
+    if (!TableMgr::isLoad()) {
+        TableMgr::LoadingTable();
+    }
+    GameDataMgr::ResetAll();
+    GameDataMgr::playerData.stageID = "Jpt";
+}
+
 // What the HUD would show, through the director's links.
 struct RecordingHud {
     std::vector<std::string> waveLabels;
@@ -87,15 +101,7 @@ struct StageRig {
 
     explicit StageRig(bool withPlayer = true, const char* sceneName = "Ingame")
         : engine(platform::EngineSettings{.frameRate = 30.0f, .fixedDeltaTime = 0.02f, .seed = 11}) {
-        platform::EngineServices::AddStandardSystems(engine);
-        platform::RegisterPlatformComponents();
-        RegisterCombatComponents();
-        RegisterStageComponents();
-        if (!TableMgr::isLoad()) {
-            TableMgr::LoadingTable();
-        }
-        GameDataMgr::ResetAll();
-        GameDataMgr::playerData.stageID = "Jpt";
+        PrepareStageEngine(engine);
         GameDataMgr::currentLoadLevel = Scene::Ingame;
         EnemyRunLinks::Clear();
         hud.Install();
