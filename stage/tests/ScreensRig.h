@@ -137,18 +137,24 @@ struct ScreensRig {
         hud->playerCharacter = PlayerMgr::Instance().playerCharacter;
     }
 
+    // The session, the HUD, its cash shop and the message box: the scene's own where it has them.
     void AddSessionAndHud() {
         platform::Scene& scene = Engine().ActiveScene();
         platform::GameObject& shopObject = scene.CreateObject("CashShop");
         cashShop = &shopObject.AddComponent<CashShopStandIn>();
-        platform::GameObject& hudObject = scene.CreateObject("IngameUIMgr");
-        hudObject.SetActive(false);
-        hud = &hudObject.AddComponent<IngameUIMgr>();
+        hud = scene.FindObjectOfType<IngameUIMgr>();
+        if (hud == nullptr) {
+            hud = &scene.CreateObject("IngameUIMgr").AddComponent<IngameUIMgr>();
+        }
         hud->cashShop = shopObject;
-        hud->option = Option().GetGameObject();
-        hudObject.SetActive(true);
+        if (!hud->option) {
+            hud->option = Option().GetGameObject();
+        }
         BuildBox(scene);
-        session = &scene.CreateObject("IngameMgr").AddComponent<IngameMgr>();
+        session = scene.FindObjectOfType<IngameMgr>();
+        if (session == nullptr) {
+            session = &scene.CreateObject("IngameMgr").AddComponent<IngameMgr>();
+        }
     }
 
     // The one message box, on the HUD's stack.
