@@ -12,6 +12,7 @@
 #include "platform/ui/UiTestDriver.h"
 #include "services/consent/GDPRController.h"
 #include "stage/EnemyMgr.h"
+#include "stage/screens/RevivalSelection.h"
 #include "stage/session/IngameMgr.h"
 
 #include <fmt/format.h>
@@ -24,6 +25,7 @@ constexpr const char* kItemTab = "UI Root/ItemShop/Tabs/Item";
 constexpr const char* kBuyButton = "UI Root/ItemShop/Panel/TopGroup/ItemBuy/Buy";
 constexpr const char* kStartButton = "UI Root/Lobby/MainUI/btGameStart";
 constexpr const char* kDeclineContinue = "UI Root/Popup/Frame/Choose/Cancel";
+constexpr const char* kSkipRevival = "RevivalSelection/Frame/btJump";
 constexpr double kGiveUpSeconds = 8.0;
 constexpr double kBootLimitSeconds = 30.0;
 constexpr double kRunLimitSeconds = 3600.0;
@@ -94,6 +96,8 @@ void Autopilot::Step(platform::Engine& engine) {
         if (IngameMgr::isResult) {
             RecordRun();
             Enter(State::AfterRun, engine);
+        } else {
+            SkipRevivalWhenRead(engine);
         }
         break;
     case State::AfterRun:
@@ -146,6 +150,23 @@ void Autopilot::Boot(platform::Engine& engine) {
                      goldAtStart, lobby->Crystal()));
     platform::UiTestDriver::PressButton(kShopButton);
     Enter(State::OpenShop, engine);
+}
+
+// The revival popup is read for a moment and skipped, so the run ends with its result.
+void Autopilot::SkipRevivalWhenRead(platform::Engine& engine) {
+    const IngameMgr* session = IngameMgr::_instance.Get();
+    const RevivalSelection* popup = session != nullptr ? session->revialSelection.Get() : nullptr;
+    if (popup == nullptr || !popup->GetGameObject().ActiveSelf()) {
+        revivalSeenAt.reset();
+        return;
+    }
+    if (!revivalSeenAt) {
+        revivalSeenAt = Now(engine);
+    }
+    if (Now(engine) - *revivalSeenAt >= kResultReadSeconds) {
+        platform::UiTestDriver::PressButton(kSkipRevival);
+        revivalSeenAt.reset();
+    }
 }
 
 void Autopilot::RecordRun() {

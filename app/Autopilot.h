@@ -46,6 +46,7 @@ private:
     double              InState(platform::Engine& engine) const;
     double              StuckLimit() const;
     void                Boot(platform::Engine& engine);
+    void                SkipRevivalWhenRead(platform::Engine& engine);
     void                ChooseAndBuy();
     void                RecordRun();
     void                CheckReturn();
@@ -53,6 +54,7 @@ private:
 
     State               state = State::Boot;
     double              stateStart = 0.0;
+    std::optional<double> revivalSeenAt;
     int                 goldAtStart = 0;
     bool                agreed = false;
     AutopilotPlayer     player;

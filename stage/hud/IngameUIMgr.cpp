@@ -25,6 +25,7 @@
 #include "stage/session/IngameMgr.h"
 #include "stage/hud/UIAbilityCase.h"
 #include "stage/hud/UISkillButton.h"
+#include "stage/screens/IngameOption.h"
 
 #include <fmt/format.h>
 
@@ -128,7 +129,18 @@ void IngameUIMgr::Start() {
         }
     }
     widget_refs::SetActive(option, false);
+    FindPauseOption();
     SetBarValue(remainEnemyCountGauge, 0.0f);
+}
+
+// Without a panel named, the scene's own pause panel opens; it hides itself when it starts.
+void IngameUIMgr::FindPauseOption() {
+    if (option) {
+        return;
+    }
+    if (IngameOption* panel = GetGameObject().GetScene().FindObjectOfType<IngameOption>(true)) {
+        option = platform::Ref<platform::GameObject>(&panel->GetGameObject());
+    }
 }
 
 void IngameUIMgr::OnDestroy() {
