@@ -25,8 +25,8 @@ struct RunRecord {
 
 // Plays the headless game the way a player would, pressing the shipped widgets through the real
 // touch routing: it agrees to the consent and waits out the logo, buys the cheapest run item it
-// can afford in the lobby, starts a run and plays it to the player's death, leaves the result
-// for a lobby and checks there that the counters show the gold it came back with.
+// can afford in the lobby, starts a run and plays it to the player's death, skips the revival,
+// leaves the result for a lobby and checks there that the counters show the gold it came back with.
 class Autopilot {
 public:
     explicit            Autopilot(std::uint32_t seed) : player(seed) {}
