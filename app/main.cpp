@@ -66,7 +66,9 @@ int main(int argc, char** argv) {
         platform::Resources::SetRoot(std::filesystem::path(line.dataDir) / "Resources");
     }
     if (line.soakRuns) {
-        game::SoakOptions soak{.runs = *line.soakRuns, .seed = line.run.seed};
+        game::SoakOptions soak;
+        soak.runs = *line.soakRuns;
+        soak.seed = line.run.seed;
         soak.run.lifeSeconds = line.lifeSeconds.value_or(soak.run.lifeSeconds);
         const game::SoakReport report = game::RunSoak(soak);
         fmt::print("{}", game::FormatSoakReport(report));

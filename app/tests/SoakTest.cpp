@@ -11,7 +11,9 @@ namespace game {
 namespace {
 
 TEST(Soak, ThreeRunsGoFromALobbyThroughTheRevivalAndTheResultBackToALobbyWithAConsistentProfile) {
-    SoakOptions options{.runs = 3, .seed = 11};
+    SoakOptions options;
+    options.runs = 3;
+    options.seed = 11;
     options.run.lifeSeconds = 6.0;
     const SoakReport report = RunSoak(options);
     ASSERT_EQ(report.runs.size(), 3u);
