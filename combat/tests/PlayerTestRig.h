@@ -50,8 +50,12 @@ public:
 // weapon carrying the rifle's numbers.
 struct PlayerRig {
     static constexpr float kFrameRate = 60.0f;
+    // The game's own physics rate, which leaves some frames without a fixed step.
+    static constexpr float kGameFixedStep = 0.02f;
 
-    PlayerRig() : engine(platform::EngineSettings{.frameRate = kFrameRate, .fixedDeltaTime = 1.0f / kFrameRate, .seed = 7}) {
+    // One fixed step a frame unless a test asks for another rate.
+    explicit PlayerRig(float fixedStep = 1.0f / kFrameRate)
+        : engine(platform::EngineSettings{.frameRate = kFrameRate, .fixedDeltaTime = fixedStep, .seed = 7}) {
         platform::EngineServices::AddStandardSystems(engine);
         input = &engine.AddSystem(std::make_unique<ScriptedStickInput>());
         platform::RegisterPlatformComponents();
