@@ -75,5 +75,51 @@ TEST_P(ReturnOnEveryFrameTest, HeavyArmourHandsTheBodyBackWhereTheMechStands) {
 
 INSTANTIATE_TEST_SUITE_P(FrameOffsets, ReturnOnEveryFrameTest, ::testing::Range(0, 6));
 
+// However the mech is lost during the revival, the player is handed back where it was, and the
+// revival's own ten seconds in the body follow at once.
+struct MechLoss {
+    const char*         what;
+    void                (*lose)(MechSwap& swap, AlternativeCharacter& mech);
+};
+
+void PrintTo(const MechLoss& loss, std::ostream* out) {
+    *out << loss.what;
+}
+
+class MechLossTest : public ::testing::TestWithParam<MechLoss>, public MechReturnRig {};
+
+TEST_P(MechLossTest, PlayerComesBackAndTheRevivalGoesOn) {
+    const MechLoss& loss = GetParam();
+    const platform::LogCapture quiet;
+    Die();
+    player->RevivalProcess(kVideoRevival);
+    ASSERT_TRUE(engine.RunUntil([this] { return InMech(); }, kLongestRevival));
+    engine.RunFor(3.0);
+    AlternativeCharacter* mech = Swap().alternativeCharacter();
+    ASSERT_NE(mech, nullptr);
+    const Vector3 mechPlace = mech->GetTransform().Position();
+    loss.lose(Swap(), *mech);
+    ASSERT_TRUE(engine.RunUntil([this] { return Swap().state() == MechSwap::State::Player; }, 1.0)) << loss.what;
+    ExpectBackInTheBodyAt(mechPlace, loss.what);
+    EXPECT_TRUE(player->IsReviving()) << loss.what;
+    EXPECT_TRUE(player->isInvincible) << loss.what << ": the revival's time in the body";
+    EXPECT_FALSE(player->isDead) << loss.what;
+    engine.RunFor(9.5);
+    EXPECT_TRUE(player->isInvincible) << loss.what;
+    engine.RunFor(0.5);
+    EXPECT_FALSE(player->IsReviving()) << loss.what << ": ten seconds after the return, not after the mech's full time";
+    EXPECT_FALSE(player->isInvincible) << loss.what;
+    EXPECT_EQ(hub->playerCharacter.Get(), player) << loss.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, MechLossTest, ::testing::Values(
+    MechLoss{"the mech dies", [](MechSwap&, AlternativeCharacter& mech) { mech.Dead(); }},
+    MechLoss{"the mech's object is destroyed",
+             [](MechSwap&, AlternativeCharacter& mech) { platform::Object::Destroy(&mech.GetGameObject()); }},
+    MechLoss{"the mech's object is destroyed during the return", [](MechSwap& swap, AlternativeCharacter& mech) {
+                 swap.ChangeReturn(true);
+                 platform::Object::Destroy(&mech.GetGameObject());
+             }}));
+
 }  // namespace
 }  // namespace game
