@@ -135,7 +135,13 @@ void Autopilot::Step(platform::Engine& engine) {
         }
         break;
     case State::AfterRun:
-        if (InState(engine) >= kResultReadSeconds && platform::UiTestDriver::PressButton(kResultLobbyButton)) {
+        // Someone else may have pressed the result's lobby button meanwhile (the soak does).
+        if (!IsGameScene(engine.ActiveScene().BuildIndex())) {
+            Enter(State::WaitLobbyAgain, engine);
+            break;
+        }
+        if (InState(engine) >= kResultReadSeconds && IsShown(kResultLobbyButton) &&
+            platform::UiTestDriver::PressButton(kResultLobbyButton)) {
             Enter(State::WaitLobbyAgain, engine);
         }
         break;
@@ -196,6 +202,7 @@ void Autopilot::Boot(platform::Engine& engine) {
     Enter(State::OpenShop, engine);
 }
 
+// The revival popup is read for a moment and skipped, so the run ends with its result.
 void Autopilot::RecordRun() {
     RunRecord record;
     if (const EnemyMgr* director = EnemyMgr::_instance.Get()) {

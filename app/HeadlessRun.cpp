@@ -1,20 +1,13 @@
 #include "app/HeadlessRun.h"
 
 #include "app/Autopilot.h"
-#include "app/GameComponents.h"
-#include "app/GameScenes.h"
-#include "combat/input/ScriptedStickInput.h"
-#include "foundation/profile/GameDataMgr.h"
-#include "foundation/resource/ResourceMgr.h"
+#include "app/HeadlessGame.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
-#include "platform/registry/EngineServices.h"
-#include "platform/sdk/LocalProcess.h"
 
 #include <fmt/format.h>
 
 #include <chrono>
-#include <memory>
 
 namespace game {
 
@@ -29,16 +22,8 @@ HeadlessSummary RunHeadless(const HeadlessOptions& options) {
         fmt::print(stderr, "[{}] {}\n", level == platform::LogLevel::Error ? "error" : "log", text);
     });
     {
-        // Each run starts as a fresh process would, with the profile read from its folder.
-        GameDataMgr::ResetAll();
-        platform::Engine engine(platform::EngineSettings{.frameRate = options.frameRate, .seed = options.seed});
-        platform::EngineServices::AddStandardSystems(engine);
-        RegisterGameComponents();
-        RegisterGameScenes(engine.Scenes());
-        // Ending the app stops the frame loop, so everything is torn down and saved in order.
-        platform::Process::Install(std::make_unique<platform::LocalProcess>([&engine] { engine.RequestQuit(); }));
-        engine.LoadSceneImmediate(static_cast<int>(BootScene()));
-        engine.AddSystem(std::make_unique<ScriptedStickInput>());
+        HeadlessGame game(options.seed, options.frameRate);
+        platform::Engine& engine = game.Engine();
         Autopilot pilot(options.seed);
         while (engine.GetTime().unscaledTime < options.seconds - 1e-9 && !engine.QuitRequested() && !pilot.IsDone()) {
             engine.RunFrame();
@@ -51,11 +36,6 @@ HeadlessSummary RunHeadless(const HeadlessOptions& options) {
         summary.scenesLoaded = engine.ScenesLoaded();
         summary.finalScene = engine.ActiveScene().Name();
         summary.objects = engine.ActiveScene().ObjectCount() + engine.PersistentScene().ObjectCount();
-        engine.SendApplicationQuit();
-        // Dropped while the platform's asset cache still exists: its destructor asks that cache
-        // to unload, which it cannot do among the process's exit handlers.
-        ResourceMgr::DestroyInstance();
-        platform::Process::Install(nullptr);
     }
     platform::Log::SetSink(std::move(previous));
     summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

@@ -1,5 +1,6 @@
 #include "app/DesktopRun.h"
 #include "app/HeadlessRun.h"
+#include "app/Soak.h"
 #include "platform/assets/Resources.h"
 
 #include <fmt/format.h>
@@ -18,6 +19,8 @@ struct CommandLine {
     game::HeadlessOptions run;
     std::optional<double> seconds;
     std::string         screenshot;
+    std::optional<int>  soakRuns;
+    std::optional<double> lifeSeconds;
     bool                valid = true;
 };
 
@@ -34,6 +37,10 @@ CommandLine ParseCommandLine(int argc, char** argv) {
             line.seconds = std::atof(argv[++index]);
         } else if (arg == "--seed" && hasValue) {
             line.run.seed = static_cast<std::uint32_t>(std::strtoul(argv[++index], nullptr, 10));
+        } else if (arg == "--soak" && hasValue) {
+            line.soakRuns = std::atoi(argv[++index]);
+        } else if (arg == "--life-seconds" && hasValue) {
+            line.lifeSeconds = std::atof(argv[++index]);
         } else if (arg == "--screenshot" && hasValue) {
             line.screenshot = argv[++index];
         } else {
@@ -51,11 +58,21 @@ CommandLine ParseCommandLine(int argc, char** argv) {
 int main(int argc, char** argv) {
     const CommandLine line = ParseCommandLine(argc, argv);
     if (!line.valid) {
-        fmt::print(stderr, "Usage: game [--headless] [--data DIR] [--seconds N] [--seed N] [--screenshot FILE]\n");
+        fmt::print(stderr, "Usage: game [--headless] [--data DIR] [--seconds N] [--seed N] [--screenshot FILE]\n"
+                            "       game --soak RUNS [--seed N] [--life-seconds S] [--data DIR]\n");
         return 2;
     }
     if (!line.dataDir.empty()) {
         platform::Resources::SetRoot(std::filesystem::path(line.dataDir) / "Resources");
+    }
+    if (line.soakRuns) {
+        game::SoakOptions soak;
+        soak.runs = *line.soakRuns;
+        soak.seed = line.run.seed;
+        soak.run.lifeSeconds = line.lifeSeconds.value_or(soak.run.lifeSeconds);
+        const game::SoakReport report = game::RunSoak(soak);
+        fmt::print("{}", game::FormatSoakReport(report));
+        return report.Passed() ? 0 : 1;
     }
     if (!line.headless) {
         const std::optional<int> frames = game::RunDesktop(

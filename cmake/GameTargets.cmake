@@ -38,3 +38,25 @@ function(game_benchmark name)
   add_executable(${name} ${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp)
   target_link_libraries(${name} PRIVATE ${ARGN} benchmark::benchmark_main)
 endfunction()
+
+# A test program that opens windows: CTest gives it a virtual display when xvfb-run is there (it
+# skips its window tests when none opens) and no sound device. Under the sanitizers the GL driver
+# stays loaded: it is unloaded when the display closes, and what it still held would then read as
+# leaks with no stack to name them.
+function(game_display_tests name)
+  if(NOT TARGET ${name})
+    return()
+  endif()
+  set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+  find_program(XVFB_RUN xvfb-run)
+  if(XVFB_RUN)
+    set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${XVFB_RUN} -a -s "-screen 0 1280x720x24")
+  endif()
+  if(GAME_SANITIZE)
+    find_file(MESA_SOFTWARE_DRIVER swrast_dri.so PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri NO_DEFAULT_PATH)
+    if(MESA_SOFTWARE_DRIVER)
+      set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "LD_PRELOAD=${MESA_SOFTWARE_DRIVER}"
+                   "ASAN_OPTIONS=${GAME_ASAN_OPTIONS}:verify_asan_link_order=0")
+    endif()
+  endif()
+endfunction()

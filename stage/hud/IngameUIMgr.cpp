@@ -26,6 +26,7 @@
 #include "stage/hud/UIAbilityCase.h"
 #include "stage/hud/UISkillButton.h"
 #include "stage/radar/RadarController.h"
+#include "stage/screens/IngameOption.h"
 
 #include <fmt/format.h>
 
@@ -132,7 +133,18 @@ void IngameUIMgr::Start() {
     if (RadarController* radar = radarController.Get()) {
         radar->Initalize(kRadarMoveModifier);
     }
+    FindPauseOption();
     SetBarValue(remainEnemyCountGauge, 0.0f);
+}
+
+// Without a panel named, the scene's own pause panel opens; it hides itself when it starts.
+void IngameUIMgr::FindPauseOption() {
+    if (option) {
+        return;
+    }
+    if (IngameOption* panel = GetGameObject().GetScene().FindObjectOfType<IngameOption>(true)) {
+        option = platform::Ref<platform::GameObject>(&panel->GetGameObject());
+    }
 }
 
 void IngameUIMgr::OnDestroy() {

@@ -117,6 +117,7 @@ protected:
 private:
     void                RegisterEntries();
     void                FindPlayer();
+    void                FindPauseOption();
     bool                CanPause() const;
     static float        HealthShare(const PlayerCharacter& player);
     static void         SmoothBar(const platform::Ref<platform::ProgressBar>& gauge, float target, float& velocity);

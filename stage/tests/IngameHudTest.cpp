@@ -131,6 +131,23 @@ TEST_F(HudFixture, PauseStopsTimeAndResumeRestoresTheScaleItFound) {
     EXPECT_FLOAT_EQ(platform::Time::TimeScale(), 0.5f);
 }
 
+// The pause shows the scene's pause panel, and its continue button is the way back: a pause with
+// no panel to show would stop the run for good.
+TEST_F(HudFixture, ThePauseShowsTheScenePausePanelAndItsContinueResumes) {
+    hud->ClickOptionShow();
+    ASSERT_TRUE(hud->isOptionState);
+    ASSERT_NE(hud->option.Get(), nullptr);
+    engine.RunFrames(2);
+    EXPECT_TRUE(hud->option->ActiveSelf());
+    const platform::GameObject* panel = platform::GameObject::Find("UI Ingame/IngameOption");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->ActiveInHierarchy());
+    EXPECT_FLOAT_EQ(platform::Time::TimeScale(), 0.0f);
+    ASSERT_TRUE(platform::UiTestDriver::PressButton("UI Ingame/IngameOption/Frame/btContinue"));
+    EXPECT_FALSE(hud->isOptionState);
+    EXPECT_FLOAT_EQ(platform::Time::TimeScale(), 1.0f);
+}
+
 TEST_F(HudFixture, TimeResumesOnlyWhenTheLastHolderLetsGo) {
     GameDataMgr::playerData.crystal = 0;
     GameDataMgr::playerData.selectSkills = {std::string(UISkillButton::kSupportingFire)};

@@ -178,8 +178,12 @@ TEST_F(RadarFixture, PickingUpAGoldDropRemovesItsDot) {
     platform::GameObject* body = platform::Instantiate(*ResourceMgr::GetCharacterController("Player"), {4.0f, 0.0f, 0.0f},
                                                        platform::Quaternion::Identity());
     ASSERT_NE(body->GetComponent<PlayerCharacter>(), nullptr);
-    ASSERT_TRUE(RunUntil([&drop] { return drop.IsPicked(); }, 1.0f));
-    EXPECT_EQ(radar.ItemDotOf(drop), nullptr);
+    // A picked drop may be gone by the time the wait looks at it again.
+    const platform::Ref<DropItem> held(&drop);
+    ASSERT_TRUE(RunUntil([&held] { return !held || held->IsPicked(); }, 1.0f));
+    if (const DropItem* still = held.Get()) {
+        EXPECT_EQ(radar.ItemDotOf(*still), nullptr);
+    }
     engine.RunFrame();
     EXPECT_FALSE(dot) << "the dot is gone with the drop";
 }
