@@ -19,9 +19,6 @@ struct MechReturnRig : PlayerRig {
 
     MechSwap& Swap() const { return MechSwap::Instance(); }
     bool InMech() const { return Swap().alternativeCharacter() != nullptr; }
-    int MechCount() {
-        return static_cast<int>(engine.ActiveScene().FindObjectsOfType<AlternativeCharacter>().size());
-    }
 
     void Die() { player->Hit(player->health + 1000, HitType::Normal, false, false); }
     // Runs until the mech stands in, then until it has gone; the mech's last place is kept.

@@ -4,6 +4,7 @@
 #include "combat/input/JoystickController.h"
 #include "combat/input/ScriptedStickInput.h"
 #include "combat/input/UIJoystick.h"
+#include "combat/player/AlternativeCharacter.h"
 #include "combat/player/MechSwap.h"
 #include "combat/player/PlayerAnimator.h"
 #include "combat/player/PlayerCharacter.h"
@@ -125,6 +126,9 @@ struct PlayerRig {
     void ReleaseMove() { input->Release(*moveStick); }
     void ReleaseAim() { input->Release(*aimStick); }
 
+    int MechCount() {
+        return static_cast<int>(engine.ActiveScene().FindObjectsOfType<AlternativeCharacter>().size());
+    }
     float BodyYaw() const { return player->GetTransform().EulerAngles().y; }
     platform::Vector3 Position() const { return player->GetTransform().Position(); }
     platform::Animator& StateMachine() const { return *player->playerAnimator->StateMachine(); }
