@@ -1,5 +1,6 @@
 #include "combat/player/AlternativeCharacter.h"
 
+#include "combat/player/MechSwap.h"
 #include "combat/player/PlayerParts.h"
 #include "combat/weapon/Weapon.h"
 #include "platform/base/Log.h"
@@ -21,9 +22,22 @@ void AlternativeCharacter::SetTargetPlayerCharacter(PlayerCharacter& target) {
 
 void AlternativeCharacter::Hit(int, bool, bool) {}
 
+void AlternativeCharacter::Dead() {
+    PlayerCharacter::Dead();
+    if (MechSwap* swap = MechSwap::_instance.Get()) {
+        swap->MechDied(*this);
+    }
+}
+
 void AlternativeCharacter::Start() {
     isInvincible = true;
     PlayerCharacter::Start();
+}
+
+void AlternativeCharacter::OnDestroy() {
+    if (MechSwap* swap = MechSwap::_instance.Get()) {
+        swap->MechDestroyed(*this);
+    }
 }
 
 }  // namespace game

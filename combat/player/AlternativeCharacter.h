@@ -19,9 +19,11 @@ public:
 
     using Character::Hit;
     void                Hit(int damage, bool isCritical, bool isAnim) override;
+    void                Dead() override;
 
 protected:
     void                Start() override;
+    void                OnDestroy() override;
 };
 
 }  // namespace game

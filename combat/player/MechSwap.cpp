@@ -44,6 +44,29 @@ bool MechSwap::ChangeReturn(bool isEffect) {
     return true;
 }
 
+void MechSwap::MechDied(AlternativeCharacter& armour) {
+    if (current == State::InMech && mech.Get() == &armour) {
+        ChangeReturn(true);
+    }
+}
+
+void MechSwap::MechDestroyed(AlternativeCharacter& armour) {
+    if (mech.Get() != &armour) {
+        return;     // handed back already
+    }
+    KeepReturnPlace(armour.GetTransform());
+    mech.Reset();
+    // A return in progress finishes from the kept place; the scene's own end needs no return.
+    if (current == State::InMech && player.IsAlive()) {
+        SwapOut();
+    }
+}
+
+void MechSwap::KeepReturnPlace(const platform::Transform& place) {
+    returnPosition = place.Position();
+    returnRotation = place.Rotation();
+}
+
 void MechSwap::HandTo(Character& body) {
     if (JoystickController* hub = JoystickController::Instance()) {
         hub->SetPlayer(dynamic_cast<PlayerCharacter*>(&body));
@@ -70,6 +93,7 @@ void MechSwap::SwapIn() {
     mech = spawned;
     spawned->SetTargetPlayerCharacter(*body);
     HandTo(*spawned);
+    KeepReturnPlace(placement);
     placement.SetPosition(kParking);
     current = State::InMech;
 }
@@ -77,11 +101,11 @@ void MechSwap::SwapIn() {
 void MechSwap::SwapOut() {
     PlayerCharacter* body = player.Get();
     AlternativeCharacter* armour = mech.Get();
-    if (body != nullptr && armour != nullptr) {
-        const platform::Transform& from = armour->GetTransform();
-        body->GetTransform().SetPositionAndRotation(from.Position(), from.Rotation());
+    if (armour != nullptr) {
+        KeepReturnPlace(armour->GetTransform());
     }
     if (body != nullptr) {
+        body->GetTransform().SetPositionAndRotation(returnPosition, returnRotation);
         HandTo(*body);
     }
     if (armour != nullptr) {

@@ -2,6 +2,7 @@
 
 #include "foundation/util/SingletonComponent.h"
 #include "platform/core/Ref.h"
+#include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 #include "platform/time/Routine.h"
 
@@ -15,7 +16,8 @@ class PlayerCharacter;
 
 // Swaps the player into the heavy-armour mech and back, with or without the transition effects.
 // One swap at a time: a request while a swap runs, a swap-in while in the mech and a return
-// outside it are refused. The player manager's ChangeMinigun and ChangeReturn come here.
+// outside it are refused. The player manager's ChangeMinigun and ChangeReturn come here, and so
+// does the mech's own end, so the player is never left parked outside the arena.
 class MechSwap : public SingletonComponent<MechSwap> {
 public:
     enum class State { Player, SwappingIn, InMech, SwappingOut };
@@ -37,6 +39,10 @@ public:
     // False when refused.
     bool                ChangeMinigun(PlayerCharacter& player, bool isEffect);
     bool                ChangeReturn(bool isEffect);
+    // The mech's own end hands the player back whoever owns the swap: a dead mech returns with
+    // the transition, a mech whose object goes away at once, where it was last.
+    void                MechDied(AlternativeCharacter& armour);
+    void                MechDestroyed(AlternativeCharacter& armour);
 
     State               state() const { return current; }
     bool                IsSwapping() const { return current == State::SwappingIn || current == State::SwappingOut; }
@@ -49,12 +55,17 @@ private:
     void                SwapIn();
     void                SwapOut();
     void                HandTo(Character& body);
+    void                KeepReturnPlace(const platform::Transform& place);
     platform::Routine   SwapInProcess();
     platform::Routine   SwapOutProcess();
 
     State               current = State::Player;
     platform::Ref<PlayerCharacter> player;
     platform::Ref<AlternativeCharacter> mech;
+    // Where the body comes back when no mech is left to take the place of: where it stood before
+    // the swap, or where a lost mech was last.
+    platform::Vector3   returnPosition;
+    platform::Quaternion returnRotation;
 };
 
 }  // namespace game

@@ -534,8 +534,13 @@ platform::Routine PlayerCharacter::RevivalRoutine(RevivalType type) {
             isDead = false;
             immortal = FollowingEffect::Spawn(kImmortalEffect, mech->GetTransform().Position(), mech->GetTransform());
             mech->RefreshTint();
-            co_await platform::WaitForSeconds{plan.mechSeconds};
-            if (swap) {
+            // The mech's time, cut short when the mech is lost and the player handed back early.
+            const double mechEnd = platform::Time::TimeAsDouble() + plan.mechSeconds;
+            const platform::WaitUntil mechPhase([&swap, mechEnd] {
+                return !swap || swap->state() != MechSwap::State::InMech || platform::Time::TimeAsDouble() >= mechEnd;
+            });
+            co_await mechPhase;
+            if (swap && swap->state() == MechSwap::State::InMech) {
                 swap->ChangeReturn(true);
             }
             if (platform::GameObject* effect = immortal.Get()) {

@@ -164,10 +164,13 @@ void PlayerController::FixedUpdate() {
     }
     const float slow = playerCharacter ? playerCharacter->moveSlow() : 1.0f;
     const Vector3 delta = movement * (moveSpeed * moveLength) * slow * platform::Time::DeltaTime();
+    // From the node, not the physics body: the body catches up with a placement (the swap into
+    // and out of the mech) only at the next step, and moving it from there would undo it.
+    const Vector3 next = Node().Position() + delta;
     if (platform::Rigidbody* body = PhysicsBody()) {
-        body->MovePosition(body->Position() + delta);
+        body->MovePosition(next);
     } else {
-        Node().SetPosition(Node().Position() + delta);
+        Node().SetPosition(next);
     }
 }
 

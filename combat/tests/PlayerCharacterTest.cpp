@@ -45,9 +45,6 @@ struct CharacterTest : PlayerFixture {
     static bool IsGold(const platform::Color& color) {
         return color.r == 1.0f && color.b == 0.0f && color.g > 0.8f && color.g < 0.9f;
     }
-    int MechCount() {
-        return static_cast<int>(engine.ActiveScene().FindObjectsOfType<AlternativeCharacter>().size());
-    }
 };
 
 TEST_F(CharacterTest, SetUpTakesTheCharacterAndWeaponNumbers) {

@@ -4,6 +4,7 @@
 #include "combat/input/JoystickController.h"
 #include "combat/input/ScriptedStickInput.h"
 #include "combat/input/UIJoystick.h"
+#include "combat/player/AlternativeCharacter.h"
 #include "combat/player/MechSwap.h"
 #include "combat/player/PlayerAnimator.h"
 #include "combat/player/PlayerCharacter.h"
@@ -50,8 +51,12 @@ public:
 // weapon carrying the rifle's numbers.
 struct PlayerRig {
     static constexpr float kFrameRate = 60.0f;
+    // The game's own physics rate, which leaves some frames without a fixed step.
+    static constexpr float kGameFixedStep = 0.02f;
 
-    PlayerRig() : engine(platform::EngineSettings{.frameRate = kFrameRate, .fixedDeltaTime = 1.0f / kFrameRate, .seed = 7}) {
+    // One fixed step a frame unless a test asks for another rate.
+    explicit PlayerRig(float fixedStep = 1.0f / kFrameRate)
+        : engine(platform::EngineSettings{.frameRate = kFrameRate, .fixedDeltaTime = fixedStep, .seed = 7}) {
         platform::EngineServices::AddStandardSystems(engine);
         input = &engine.AddSystem(std::make_unique<ScriptedStickInput>());
         platform::RegisterPlatformComponents();
@@ -121,6 +126,9 @@ struct PlayerRig {
     void ReleaseMove() { input->Release(*moveStick); }
     void ReleaseAim() { input->Release(*aimStick); }
 
+    int MechCount() {
+        return static_cast<int>(engine.ActiveScene().FindObjectsOfType<AlternativeCharacter>().size());
+    }
     float BodyYaw() const { return player->GetTransform().EulerAngles().y; }
     platform::Vector3 Position() const { return player->GetTransform().Position(); }
     platform::Animator& StateMachine() const { return *player->playerAnimator->StateMachine(); }
