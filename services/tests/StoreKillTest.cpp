@@ -1,15 +1,13 @@
 #include "services/tests/StoreFixture.h"
 
+#include "foundation/tests/SavingChild.h"
+
 #include "platform/sdk/LocalBilling.h"
 
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -56,69 +54,6 @@ private:
     std::function<void()> stop;
 };
 
-// A child process that runs `play` and, when play calls the stop it is given, tells the parent
-// and waits to be killed, as the system kills an app: no destructor, no flush, no quit.
-class StoppedChild {
-public:
-    explicit StoppedChild(const std::function<void(const std::function<void()>& stop)>& play) {
-        // An SQLite connection must not cross a fork: the child opens its own.
-        platform::Prefs::CloseShared();
-        std::fflush(nullptr);
-        int ends[2] = {-1, -1};
-        if (::pipe(ends) != 0) {
-            ADD_FAILURE() << "pipe";
-            return;
-        }
-        pid = ::fork();
-        if (pid == 0) {
-            ::close(ends[0]);
-            const int out = ends[1];
-            play([out] {
-                const char mark = 'S';
-                (void)!::write(out, &mark, 1);
-                for (;;) {
-                    ::pause();
-                }
-            });
-            ::_exit(3);  // play ended without reaching its stop
-        }
-        ::close(ends[1]);
-        reports = ends[0];
-    }
-    StoppedChild(const StoppedChild&) = delete;
-    StoppedChild& operator=(const StoppedChild&) = delete;
-    ~StoppedChild() {
-        if (pid > 0) {
-            Kill();
-        }
-        if (reports >= 0) {
-            ::close(reports);
-        }
-    }
-
-    // True once the child has reached its stop; false when it ended first.
-    bool Stopped() {
-        char mark = 0;
-        ssize_t got = -1;
-        do {
-            got = ::read(reports, &mark, 1);
-        } while (got < 0 && errno == EINTR);
-        return got == 1 && mark == 'S';
-    }
-    // SIGKILL; true when the child died of it.
-    bool Kill() {
-        ::kill(pid, SIGKILL);
-        int status = 0;
-        const pid_t waited = ::waitpid(pid, &status, 0);
-        pid = -1;
-        return waited > 0 && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-    }
-
-private:
-    pid_t               pid = -1;
-    int                 reports = -1;
-};
-
 struct KillCase {
     const char*         why;
     KillPoint           point;
@@ -149,15 +84,22 @@ protected:
 TEST_P(StoreKill, APurchaseKilledBeforeItsConfirmationIsGrantedExactlyOnce) {
     const KillCase& c = GetParam();
     GameDataMgr::SaveProfile();
-    StoppedChild child([this, &c](const std::function<void()>& stop) {
+    SavingChild child([this, &c](const Report& report) {
         engine.reset();
         engine = std::make_unique<platform::Engine>(Settings());
+        // At the kill point the child tells the parent and waits there for its SIGKILL.
+        const auto stop = [report] {
+            report(true);
+            for (;;) {
+                ::pause();
+            }
+        };
         platform::Billing::Install(std::make_unique<StoppingBilling>(c.point, stop));
         StartLocalStore();
         Buy("crystal_100");
         engine->RunFrames(3);  // the headless confirmation accepts and the purchase comes in
     });
-    ASSERT_TRUE(child.Stopped()) << "the child reached the kill point";
+    ASSERT_TRUE(child.WaitForReports(1)) << "the child reached the kill point";
     ASSERT_TRUE(child.Kill());
 
     Restart();
