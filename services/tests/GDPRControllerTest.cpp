@@ -16,6 +16,7 @@
 #include "platform/ui/RegisterUiComponents.h"
 #include "services/RegisterServicesComponents.h"
 #include "services/consent/GDPRController.h"
+#include "services/tests/InstallFake.h"
 
 #include <gtest/gtest.h>
 
@@ -37,15 +38,9 @@ struct GDPRControllerTest : ::testing::Test {
     int agreed = 0;
 
     void SetUp() override {
-        auto fakeDevice = std::make_unique<platform::FakeDeviceInfo>();
-        device = fakeDevice.get();
-        platform::DeviceInfo::Install(std::move(fakeDevice));
-        auto fakeProcess = std::make_unique<platform::FakeProcess>();
-        process = fakeProcess.get();
-        platform::Process::Install(std::move(fakeProcess));
-        auto fakeAnalytics = std::make_unique<platform::FakeAnalytics>();
-        analytics = fakeAnalytics.get();
-        platform::Analytics::Install(std::move(fakeAnalytics));
+        device = testing::InstallFake<platform::DeviceInfo, platform::FakeDeviceInfo>();
+        process = testing::InstallFake<platform::Process, platform::FakeProcess>();
+        analytics = testing::InstallFake<platform::Analytics, platform::FakeAnalytics>();
         Prefs::Initialize();
         GameDataMgr::ResetAll();
         Common::isGDPRCountry = false;

@@ -26,6 +26,7 @@
 #include "services/consent/GDPRController.h"
 #include "services/startup/AgreedTarvoleNew.h"
 #include "services/startup/Logo.h"
+#include "services/tests/InstallFake.h"
 
 #include <gtest/gtest.h>
 
@@ -87,22 +88,12 @@ protected:
                             engine->Scenes().Add(3, "Lobby_X_MAS", [](platform::Scene&) {});
                         }
     void                InstallFakes() {
-                            auto fakeDevice = std::make_unique<platform::FakeDeviceInfo>();
-                            device = fakeDevice.get();
-                            platform::DeviceInfo::Install(std::move(fakeDevice));
-                            auto fakeProcess = std::make_unique<platform::FakeProcess>();
-                            process = fakeProcess.get();
-                            platform::Process::Install(std::move(fakeProcess));
-                            auto fakeAnalytics = std::make_unique<platform::FakeAnalytics>();
-                            analytics = fakeAnalytics.get();
-                            platform::Analytics::Install(std::move(fakeAnalytics));
-                            auto fakeService = std::make_unique<platform::FakeGameService>();
-                            gameService = fakeService.get();
-                            platform::GameService::Install(std::move(fakeService));
-                            auto fakeAds = std::make_unique<platform::FakeRewardedVideoAd>();
-                            ads = fakeAds.get();
-                            platform::RewardedVideoAd::Install(std::move(fakeAds));
-                            platform::UrlOpener::Install(std::make_unique<platform::FakeUrlOpener>());
+                            device = InstallFake<platform::DeviceInfo, platform::FakeDeviceInfo>();
+                            process = InstallFake<platform::Process, platform::FakeProcess>();
+                            analytics = InstallFake<platform::Analytics, platform::FakeAnalytics>();
+                            gameService = InstallFake<platform::GameService, platform::FakeGameService>();
+                            ads = InstallFake<platform::RewardedVideoAd, platform::FakeRewardedVideoAd>();
+                            InstallFake<platform::UrlOpener, platform::FakeUrlOpener>();
                         }
     void                SetDevice(std::string locale, std::string country) {
                             device->SetCurrentLanguage(std::move(locale));
