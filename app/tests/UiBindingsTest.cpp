@@ -24,7 +24,6 @@ namespace {
 
 // Messages no widget names: code sends them by name, and the behaviour tests reach them that way.
 const std::map<std::string, std::string> kSentByCode = {
-    {"ClickUserLoadButton", "the in-game load button"},
     {"GameStart", "the screen fade, once it covers the lobby"},
     {"LoadLobby", "the screen fade, once it covers the game scene"},
     {"OnCloseMoreGame", "the more-games panel as it closes"},

@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/BoxCollider2D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ProgressBar.h"
@@ -40,10 +41,11 @@ inline std::vector<platform::GameObject*> AllObjects(const platform::Scene& scen
     return objects;
 }
 
-// A button, a toggle or a text field: something a finger acts on.
+// A button, a toggle or a text field with a touch area: something a finger acts on.
 inline bool IsPressable(const platform::GameObject& object) {
-    return object.GetComponent<platform::Button>() != nullptr || object.GetComponent<platform::Toggle>() != nullptr ||
-           object.GetComponent<platform::UIInput>() != nullptr;
+    const bool control = object.GetComponent<platform::Button>() != nullptr || object.GetComponent<platform::Toggle>() != nullptr ||
+                         object.GetComponent<platform::UIInput>() != nullptr;
+    return control && object.GetComponent<platform::BoxCollider2D>() != nullptr;
 }
 
 inline std::vector<std::string> PressablePaths(const platform::Scene& scene) {
