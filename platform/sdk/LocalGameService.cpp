@@ -168,6 +168,17 @@ std::string LocalGameService::PlayerName() const {
     return configured.empty() ? LoginName() : configured;
 }
 
+std::string LocalGameService::DisplayName(std::string_view id) const {
+    std::string name = configuration.displayName ? configuration.displayName(id) : std::string();
+    return name.empty() ? std::string(id) : name;
+}
+
+void LocalGameService::NameAchievements(std::vector<Achievement>& achievements) const {
+    for (Achievement& achievement : achievements) {
+        achievement.name = DisplayName(achievement.id);
+    }
+}
+
 void LocalGameService::SignOut() {
     signedIn = false;
     player = Player{};
@@ -221,6 +232,9 @@ void LocalGameService::LoadAchievements(AchievementsHandler onDone) {
     std::optional<std::vector<Achievement>> achievements;
     if (signedIn) {
         achievements = LocalGameRecords(CloudFolder()).LoadAchievements();
+        if (achievements) {
+            NameAchievements(*achievements);
+        }
     }
     if (onDone) {
         answers.Push([onDone = std::move(onDone), achievements = std::move(achievements)] {
@@ -238,6 +252,7 @@ void LocalGameService::ShowLeaderboardUI(std::string_view leaderboardId) {
     shownView = ShownView{};
     shownView.kind = ViewKind::Leaderboard;
     shownView.leaderboardId = std::string(leaderboardId);
+    shownView.leaderboardTitle = DisplayName(leaderboardId);
     shownView.scores = LocalGameRecords(CloudFolder()).LoadScores(leaderboardId).value_or(std::vector<LeaderboardScore>{});
     Log::Infof("Game service: leaderboard \"{}\", {} scores", leaderboardId, shownView.scores.size());
     for (const LeaderboardScore& score : shownView.scores) {
@@ -254,6 +269,7 @@ void LocalGameService::ShowAchievementsUI() {
     shownView = ShownView{};
     shownView.kind = ViewKind::Achievements;
     shownView.achievements = LocalGameRecords(CloudFolder()).LoadAchievements().value_or(std::vector<Achievement>{});
+    NameAchievements(shownView.achievements);
     Log::Infof("Game service: achievements, {} with progress", shownView.achievements.size());
     for (const Achievement& achievement : shownView.achievements) {
         Log::Infof("  {} {}{}", achievement.id, achievement.unlocked ? "unlocked" : "steps ",

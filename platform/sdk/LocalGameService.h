@@ -44,6 +44,7 @@ public:
         ViewKind        kind = ViewKind::None;
         std::string     playerName;             // SignIn: who signs in
         std::string     leaderboardId;
+        std::string     leaderboardTitle;       // its display name, or the id without one
         std::vector<LeaderboardScore> scores;   // Leaderboard, best first
         std::vector<Achievement> achievements;  // Achievements, in id order
     };
@@ -96,6 +97,9 @@ private:
     // The account in the cloud, made on first use; false when it cannot be read or made.
     bool                LoadAccount();
     std::string         PlayerName() const;
+    // The configuration's display name of an id, or the id itself without one.
+    std::string         DisplayName(std::string_view id) const;
+    void                NameAchievements(std::vector<Achievement>& achievements) const;
     bool                Online() const;
     // Saved games need the configuration's consent and a signed-in player.
     std::optional<SavedGameStatus> SavedGamesRefusal(std::string_view request) const;

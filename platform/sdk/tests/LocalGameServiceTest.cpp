@@ -47,7 +47,7 @@ struct Install {
     void Restart() {
         Use();
         service = std::make_unique<LocalGameService>(settings);
-        service->Initialize({.enableSavedGames = true, .debugLog = false});
+        service->Initialize({.enableSavedGames = true, .debugLog = false, .displayName = {}});
     }
     void Use() const { AppFolders::SetDataFolderOverride(dataFolder); }
 
@@ -275,7 +275,7 @@ TEST_P(LocalSavedGameRefusal, OpenIsRefused) {
     const RefusalCase& c = GetParam();
     const LogCapture log;
     const auto install = MakeInstall("device");
-    install->service->Initialize({.enableSavedGames = c.savedGamesEnabled, .debugLog = true});
+    install->service->Initialize({.enableSavedGames = c.savedGamesEnabled, .debugLog = true, .displayName = {}});
     if (c.signedIn) {
         ASSERT_EQ(install->SignIn(GameService::SignInMode::Interactive), SignInStatus::Success);
     }
