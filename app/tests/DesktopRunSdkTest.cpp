@@ -27,6 +27,25 @@ TEST_F(DesktopRunSdkTest, TheLobbysFirstVisitAsksThePlayerToSignInAndWaitsForThe
     EXPECT_FALSE(SignInAsked());
 }
 
+TEST_F(DesktopRunSdkTest, APlayerWhoSignedInIsSignedInSilentlyOnLaterVisitsAndAfterARestart) {
+    OpenLobby();
+    ASSERT_TRUE(platform::GameService::Current().IsSignedIn()) << "the first visit asks and signs in";
+    for (const bool restart : {false, true}) {
+        SCOPED_TRACE(restart ? "the next start of the game" : "the next visit to the lobby");
+        if (restart) {
+            TearDown();
+            SetUp();
+            ASSERT_FALSE(platform::GameService::Current().IsSignedIn()) << "a new process starts signed out";
+        }
+        engine->LoadSceneImmediate(static_cast<int>(BuildIndex::Lobby));
+        ASSERT_TRUE(engine->RunUntil([] { return LobbyOpen() || SignInAsked(); }, kPatience));
+        engine->RunFrames(30);
+        EXPECT_FALSE(SignInAsked()) << "the service's own screen stays away";
+        EXPECT_TRUE(LobbyOpen());
+        EXPECT_TRUE(platform::GameService::Current().IsSignedIn());
+    }
+}
+
 std::string TextAt(const std::string& path) {
     const platform::GameObject* object = platform::GameObject::Find(path);
     const platform::Label* label = object != nullptr ? object->GetComponent<platform::Label>() : nullptr;

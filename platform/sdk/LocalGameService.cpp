@@ -78,7 +78,13 @@ void LocalGameService::SignIn(SignInMode mode, SignInHandler onDone) {
 }
 
 bool LocalGameService::AsksPlayer(SignInMode mode) const {
-    return mode == SignInMode::Interactive && playerAtScreen && initialized && Online();
+    // As a platform's service does, it asks only when nobody is signed in here or remembered.
+    return mode == SignInMode::Interactive && playerAtScreen && initialized && Online() && !signedIn && !RemembersPlayer();
+}
+
+bool LocalGameService::RemembersPlayer() const {
+    std::error_code error;
+    return fs::exists(InstallFolder() / kSignedInFile, error);
 }
 
 void LocalGameService::AnswerSignIn(SignInMode mode, SignInStatus status, SignInHandler onDone) {
@@ -128,15 +134,13 @@ GameService::SignInStatus LocalGameService::SignInNow(SignInMode mode) {
     if (answer == "fail") {
         return SignInStatus::InternalError;
     }
-    const fs::path marker = InstallFolder() / kSignedInFile;
-    std::error_code error;
-    if (mode == SignInMode::Silent && (answer == "cancel" || !fs::exists(marker, error))) {
+    if (mode == SignInMode::Silent && (answer == "cancel" || !RemembersPlayer())) {
         return SignInStatus::UiSignInRequired;
     }
     if (answer == "cancel") {
         return SignInStatus::Canceled;
     }
-    if (!LoadAccount() || !Files::WriteAllText(marker, player.id + "\n")) {
+    if (!LoadAccount() || !Files::WriteAllText(InstallFolder() / kSignedInFile, player.id + "\n")) {
         return SignInStatus::InternalError;
     }
     signedIn = true;
