@@ -23,6 +23,9 @@ struct IngameData {
     // The ability offer in progress; absent until the ability manager sets it.
     std::optional<std::vector<std::string>> abilitySelectionList;
 
+    // Both parts pulled into what play can reach; a change is logged.
+    void                ClampToPlay();
+
     void                Write(RecordWriter& out) const;
     bool                Read(RecordReader& in, std::uint16_t version);
 

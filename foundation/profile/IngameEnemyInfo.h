@@ -24,6 +24,10 @@ struct IngameEnemyInfo {
     std::int32_t                        waveCount = 1;
     float                               waitingTime = 0.0f;  // break time left
 
+    // Counts not below 0, times finite, every enemy's numbers in range; true when something had
+    // to change. The wave is checked against the stage by the wave director.
+    bool                ClampToPlay();
+
     void                Write(RecordWriter& out) const;
     bool                Read(RecordReader& in, std::uint16_t version);
 

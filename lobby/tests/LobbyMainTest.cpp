@@ -1,6 +1,7 @@
 #include "lobby/tests/LobbyFixture.h"
 
 #include "foundation/profile/ProfileKeys.h"
+#include "foundation/profile/RecordPrefs.h"
 #include "lobby/LobbyEventButton.h"
 #include "platform/sdk/FakeNetworkReachability.h"
 #include "platform/sdk/FakeProcess.h"
@@ -9,6 +10,7 @@
 #include "services/ads/AdMobMediationManager.h"
 #include "services/native/HexolithNative.h"
 
+#include <optional>
 #include <vector>
 
 namespace game::testing {
@@ -147,6 +149,30 @@ TEST_F(LobbyMainTest, AnInterruptedRunIsOfferedAndContinuesInItsOwnScene) {
     ASSERT_TRUE(engine->RunUntil([this] { return ActiveBuildIndex() != 2; }, 5.0));
     EXPECT_EQ(ActiveBuildIndex(), 4);
     EXPECT_TRUE(GameDataMgr::isContinueState) << "the game scene restores the snapshot";
+}
+
+TEST_F(LobbyMainTest, AStoredRunWithoutAGameSceneContinuesInTheDefaultGameScene) {
+    const struct {
+        std::optional<int> stored;
+        const char*        why;
+    } cases[] = {{std::nullopt, "no StageID key"}, {3, "a lobby"}, {77, "no such scene"}};
+    for (const auto& c : cases) {
+        platform::Prefs& store = platform::Prefs::Shared();
+        store.DeleteAll();
+        RecordPrefs::Write(store, ProfileKeys::Main().ingameData, IngameData{});
+        if (c.stored) {
+            store.SetInt(ProfileKeys::Main().stageID, *c.stored);
+        }
+        ASSERT_TRUE(store.Save());
+        Restart();
+        GameDataMgr::LoadData();
+        ASSERT_TRUE(GameDataMgr::isContinueState) << c.why;
+        OpenLobby(2);
+        ASSERT_TRUE(UiTestDriver::PressButton(kChooseOk)) << c.why;
+        ASSERT_TRUE(engine->RunUntil([this] { return ActiveBuildIndex() != 2; }, 5.0)) << c.why;
+        EXPECT_EQ(ActiveBuildIndex(), 4) << c.why;
+        Restart();
+    }
 }
 
 TEST_F(LobbyMainTest, ADeclinedContinueDropsTheSnapshotSoItIsNotOfferedAgain) {
