@@ -84,7 +84,8 @@ TEST(HeadlessRun, WithGoldToSpareTheSeedPicksTheSkillAndARunItemIsBoughtToo) {
         const HeadlessSummary summary = RunHeadless(HeadlessOptions{.seconds = kRunStartLimit, .seed = c.seed, .frameRate = 30.0f});
         EXPECT_TRUE(Mentions(summary, c.bought)) << FormatSummary(summary);
         EXPECT_TRUE(Mentions(summary, "bought run item item008 for 200 gold"));
-        EXPECT_TRUE(Mentions(summary, fmt::format("run started in scene 4 with skill '{}'", c.skill)));
+        // Either game scene: the lobby before it is the seed's draw.
+        EXPECT_TRUE(Mentions(summary, fmt::format("with skill '{}'", c.skill)));
         EXPECT_TRUE(Mentions(summary, fmt::format("used skill '{}'", c.skill)));
         EXPECT_EQ(summary.errors, 0);
     }
