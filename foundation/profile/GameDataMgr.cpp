@@ -93,6 +93,7 @@ void GameDataMgr::ResetAll() {
     currentLoadLevel = Scene{};
     isContinueState = false;
     IsLoadedGame = false;
+    isUnsavableNoticeShown = false;
     ingameSaveCallback.clear();
     ingameSaveGate = nullptr;
     cloudeSaveResult = nullptr;
@@ -165,6 +166,10 @@ bool GameDataMgr::SaveProfile() {
     platform::Prefs& store = Store();
     WriteProfile(store, ProfileKeys::Main());
     return store.Save();
+}
+
+bool GameDataMgr::CanSaveProgress() {
+    return Store().CanSave();
 }
 
 bool GameDataMgr::AddReward(GoodsType type, int amount) {
