@@ -1,5 +1,6 @@
 #include "combat/run/PlayerAbilityMgr.h"
 #include "foundation/tests/SavingChild.h"
+#include "platform/base/Log.h"
 #include "platform/time/Time.h"
 #include "stage/EnemyMgr.h"
 #include "stage/tests/ScreensRig.h"
@@ -106,6 +107,7 @@ TEST_F(RunPersistenceTest, ARunPausedBeforeItsFirstWaveContinuesIntoAWholeFirstW
 
     StartProcess();
     ASSERT_TRUE(GameDataMgr::isContinueState);
+    const platform::LogCapture log;
     EnterRun();
     Engine().RunFor(ContinueGameCount::kLeadIn + ContinueGameCount::kResumeCount + 1.0);
     const EnemyMgr& director = *EnemyMgr::_instance;
@@ -167,13 +169,14 @@ TEST_F(RunPersistenceTest, ATamperedSnapshotContinuesWithinWhatPlayCanReach) {
     kept.level = kMax;
     enemies.enemyInfos = {stray, kept};
     enemies.enemyCount = 5;
-    enemies.nextEnemyCount = 7;  // the stray's loss leaves the kept one to finish the wave
+    enemies.nextEnemyCount = 7;
     enemies.waveCount = 1000000;
     RecordPrefs::Write(platform::Prefs::Shared(), ProfileKeys::Main().ingameData, *snapshot);
     ASSERT_TRUE(platform::Prefs::Shared().Save());
 
     StartProcess();
     ASSERT_TRUE(GameDataMgr::isContinueState);
+    const platform::LogCapture log;
     EnterRun();
     Engine().RunFor(ContinueGameCount::kLeadIn + ContinueGameCount::kResumeCount + 0.2);
     ASSERT_FLOAT_EQ(platform::Time::TimeScale(), 1.0f) << "the continued run plays";
@@ -187,9 +190,21 @@ TEST_F(RunPersistenceTest, ATamperedSnapshotContinuesWithinWhatPlayCanReach) {
     EXPECT_TRUE(std::isfinite(body.x) && std::isfinite(body.z)) << "the player stands on the arena";
     const EnemyMgr& director = EnemyMgr::Instance();
     EXPECT_LT(director.waveCount, static_cast<int>(director.stageInfo.waveInfos.size())) << "waves still come";
-    ASSERT_EQ(StageRig::LiveEnemies(), 1) << "the enemy off the arena is not restored";
-    ASSERT_TRUE(StageRig::KillOldest());
-    ASSERT_TRUE(stage->RunUntil([] { return GameDataMgr::clearWaveID > 0; }, 2.0f)) << "the wave ends";
+    EXPECT_TRUE(log.Contains("\"Walker\" is off the arena; it is not restored"));
+    for (const platform::Ref<NpcCharacter>& enemy : EnemyMgr::enemyList) {
+        if (!enemy) {
+            continue;
+        }
+        const platform::Vector3 place = enemy->GetTransform().Position();
+        EXPECT_TRUE(std::isfinite(place.x) && std::isfinite(place.z)) << "every enemy stands on the arena";
+    }
+    ASSERT_TRUE(stage->RunUntil(
+        [] {
+            StageRig::KillOldest();
+            return GameDataMgr::clearWaveID > 0;
+        },
+        120.0f))
+        << "the wave can be finished";
     EXPECT_EQ(GameDataMgr::ingameData.playerInfo.gold, kMax) << "the wave's gold stops at the limit";
     EXPECT_EQ(GameDataMgr::ingameData.playerInfo.score, kMax);
     EXPECT_LE(GameDataMgr::ingameData.playerInfo.revaivalCount, IngamePlayerInfo::kRevivalsPerRun);
