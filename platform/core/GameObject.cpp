@@ -74,6 +74,7 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
     Component& added = *component;
     added.owner = this;
     components.push_back(std::move(component));
+    ++componentsVersion;
     scene->RegisterComponent(added);
     if (scene->constructionDepth == 0 && ActiveInHierarchy()) {
         added.RunAwake();
@@ -87,6 +88,7 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
 void GameObject::RemoveComponent(Component& component) {
     scene->UnregisterComponent(component);
     std::erase_if(components, [&component](const std::unique_ptr<Component>& held) { return held.get() == &component; });
+    ++componentsVersion;
 }
 
 bool GameObject::HasMessageReceiver(std::string_view message) const {

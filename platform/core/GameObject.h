@@ -3,6 +3,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,6 +49,8 @@ public:
     template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     template <typename T> T* GetComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+    // Changes whenever a component is added or removed, so what was found among them can be kept.
+    std::uint32_t       ComponentsVersion() const { return componentsVersion; }
 
     // Calls the named message on every component of this object that answers it. Returns false
     // (and logs) when nothing answered, or when the object is inactive.
@@ -79,6 +82,7 @@ private:
     std::size_t         slot = 0;           // index in the scene's object list
     Transform*          transform = nullptr;
     std::vector<std::unique_ptr<Component>> components;
+    std::uint32_t       componentsVersion = 0;
 };
 
 template <typename T>

@@ -34,10 +34,12 @@ Vector3 Transform::LossyScale() const {
 
 void Transform::SetPosition(const Vector3& world) {
     localPosition = parent != nullptr ? parent->InverseTransformPoint(world) : world;
+    Touch();
 }
 
 void Transform::SetRotation(const Quaternion& world) {
     localRotation = (parent != nullptr ? Quaternion::Inverse(parent->Rotation()) * world : world).Normalized();
+    Touch();
 }
 
 void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
@@ -90,6 +92,15 @@ Vector3 Transform::InverseTransformDirection(const Vector3& world) const {
     return Quaternion::Inverse(Rotation()) * world;
 }
 
+bool Transform::ChangedSince(std::uint64_t stamp) const {
+    for (const Transform* node = this; node != nullptr; node = node->parent) {
+        if (node->changeStamp > stamp) {
+            return true;
+        }
+    }
+    return false;
+}
+
 Transform& Transform::Root() {
     Transform* top = this;
     while (top->parent != nullptr) {
@@ -127,6 +138,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
     const bool wasActive = self.ActiveInHierarchy();
     parent = newParent;
+    Touch();
     if (newParent != nullptr) {
         newParent->children.push_back(this);
         Scene& targetScene = newParent->GetGameObject().GetScene();
@@ -140,6 +152,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
         localScale = parent != nullptr ? DivideScale(worldScale, parent->LossyScale()) : worldScale;
+        Touch();
     }
     self.HierarchyActivityChanged(wasActive);
 }

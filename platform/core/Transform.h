@@ -4,6 +4,7 @@
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -17,9 +18,9 @@ public:
     const Quaternion&   LocalRotation() const { return localRotation; }
     const Vector3&      LocalScale() const { return localScale; }
     Vector3             LocalEulerAngles() const { return localRotation.EulerAngles(); }
-    void                SetLocalPosition(const Vector3& value) { localPosition = value; }
-    void                SetLocalRotation(const Quaternion& value) { localRotation = value.Normalized(); }
-    void                SetLocalScale(const Vector3& value) { localScale = value; }
+    void                SetLocalPosition(const Vector3& value) { localPosition = value; Touch(); }
+    void                SetLocalRotation(const Quaternion& value) { localRotation = value.Normalized(); Touch(); }
+    void                SetLocalScale(const Vector3& value) { localScale = value; Touch(); }
     void                SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 
     // World placement.
@@ -64,6 +65,13 @@ public:
     bool                IsChildOf(const Transform& ancestor) const;
     void                DetachChildren();
 
+    // Change stamps. Every change of a local placement or of a parent takes a new stamp, larger
+    // than all before; whoever read a world placement and kept LatestChangeStamp() from then
+    // knows it still holds while ChangedSince(that stamp) is false.
+    static std::uint64_t LatestChangeStamp() { return latestStamp; }
+    // Whether this transform or one of its ancestors changed after the stamp.
+    bool                ChangedSince(std::uint64_t stamp) const;
+
     bool                WantsUpdate() const override { return false; }
 
 private:
@@ -73,12 +81,16 @@ private:
 
     Transform*          FindChildNamed(std::string_view name) const;
     void                RemoveChild(Transform* child);
+    void                Touch() { changeStamp = ++latestStamp; }
+
+    static inline std::uint64_t latestStamp = 0;
 
     Vector3             localPosition;
     Quaternion          localRotation;
     Vector3             localScale = Vector3::One();
     Transform*          parent = nullptr;
     std::vector<Transform*> children;
+    std::uint64_t       changeStamp = 0;
 };
 
 }  // namespace platform

@@ -228,6 +228,7 @@ void BulletScene::AddBody(Rigidbody& rigidbody) {
     body.info.layer = rigidbody.GetGameObject().Layer();
     body.info.collides = false;
     body.placement = Placement::Of(rigidbody.GetTransform());
+    body.syncedStamp = Transform::LatestChangeStamp();
     body.compound = std::make_unique<btCompoundShape>(false);
     btRigidBody::btRigidBodyConstructionInfo construction(rigidbody.Mass(), nullptr, &emptyShape);
     body.body = std::make_unique<btRigidBody>(construction);
@@ -325,6 +326,12 @@ void BulletScene::Attach(int index) {
     Rigidbody* rigidbody = FindBody(collider);
     collider.attachedRigidbody = rigidbody;
     slot.placement = Placement::Of(collider.GetTransform());
+    slot.syncedStamp = Transform::LatestChangeStamp();
+    // Triggers ride their body as objects of their own; only solid colliders join its compound.
+    slot.onBodyObject = rigidbody != nullptr && !collider.IsTrigger() && &rigidbody->GetGameObject() == &collider.GetGameObject();
+    slot.rescaled = false;
+    slot.ownListener = ListenerCache{};
+    slot.bodyListener = ListenerCache{};
     slot.info = PairInfo{};
     slot.info.layer = collider.GetGameObject().Layer();
     slot.info.collider = index;
@@ -628,12 +635,17 @@ void BulletScene::ApplyMoveRequests() {
         if (!rigidbody.movePosition && !rigidbody.moveRotation) {
             continue;
         }
+        // Only what was asked for is set, so an unchanged rotation is not normalised again.
         Transform& transform = rigidbody.GetTransform();
-        const Vector3 position = rigidbody.movePosition.value_or(transform.Position());
-        const Quaternion rotation = rigidbody.moveRotation.value_or(transform.Rotation());
+        if (rigidbody.movePosition && rigidbody.moveRotation) {
+            transform.SetPositionAndRotation(*rigidbody.movePosition, *rigidbody.moveRotation);
+        } else if (rigidbody.movePosition) {
+            transform.SetPosition(*rigidbody.movePosition);
+        } else {
+            transform.SetRotation(*rigidbody.moveRotation);
+        }
         rigidbody.movePosition.reset();
         rigidbody.moveRotation.reset();
-        transform.SetPositionAndRotation(position, rotation);
     }
 }
 
@@ -649,7 +661,12 @@ void BulletScene::SyncBodies() {
             body.info.layer = layer;
             RefreshPairs(*body.body);
         }
-        const Placement now = Placement::Of(rigidbody.GetTransform());
+        const Transform& transform = rigidbody.GetTransform();
+        if (!transform.ChangedSince(body.syncedStamp)) {
+            continue;
+        }
+        const Placement now = Placement::Of(transform);
+        body.syncedStamp = Transform::LatestChangeStamp();
         if (now.SameAs(body.placement)) {
             continue;
         }
@@ -664,7 +681,7 @@ void BulletScene::SyncBodies() {
         body.body->activate(true);
         if (rescaled) {
             for (const int child : body.children) {
-                colliders[child].placement.scale = Vector3(NAN, NAN, NAN);   // forces a rebuild below
+                colliders[child].rescaled = true;   // rebuilt by SyncCollider
             }
         }
     }
@@ -693,7 +710,18 @@ void BulletScene::SyncCollider(int index) {
             RefreshPairs(*slot.object);
         }
     }
-    const Placement now = Placement::Of(collider.GetTransform());
+    if (slot.rescaled) {
+        Reattach(index);
+        return;
+    }
+    // A collider on its body's own object cannot move relative to it; one whose Transforms have
+    // not changed since it was placed is still where it was.
+    const Transform& transform = collider.GetTransform();
+    if (slot.onBodyObject || !transform.ChangedSince(slot.syncedStamp)) {
+        return;
+    }
+    const Placement now = Placement::Of(transform);
+    slot.syncedStamp = Transform::LatestChangeStamp();
     if (now.SameAs(slot.placement)) {
         return;
     }
@@ -805,6 +833,7 @@ void BulletScene::WriteBackDynamicBodies() {
         transform.SetPositionAndRotation(FromBullet(placed.getOrigin()), FromBullet(placed.getRotation()));
         // Read back through the Transform, so the next step sees no change unless game code makes one.
         body.placement = Placement::Of(transform);
+        body.syncedStamp = Transform::LatestChangeStamp();
     }
 }
 
@@ -1014,6 +1043,13 @@ void BulletScene::KeepNearbyTrackedPairs() {
         }
         btCollisionObject* objectA = a.where == Where::Own ? a.object.get() : bodies[a.info.body].body.get();
         btCollisionObject* objectB = b.where == Where::Own ? b.object.get() : bodies[b.info.body].body.get();
+        // The broadphase boxes hold the volumes with Bullet's contact margin around them; boxes
+        // apart mean volumes much farther apart than the slack.
+        const btBroadphaseProxy& boxA = *objectA->getBroadphaseHandle();
+        const btBroadphaseProxy& boxB = *objectB->getBroadphaseHandle();
+        if (!TestAabbAgainstAabb2(boxA.m_aabbMin, boxA.m_aabbMax, boxB.m_aabbMin, boxB.m_aabbMax)) {
+            continue;
+        }
         NearbyContact contact(*objectA, a.where == Where::Child ? a.child : -1, *objectB,
                               b.where == Where::Child ? b.child : -1);
         world->contactPairTest(objectA, objectB, contact);
@@ -1057,6 +1093,27 @@ bool BulletScene::IsLive(const Collider& collider) const {
     return true;
 }
 
+bool BulletScene::HasListener(const GameObject& object, ListenerCache& cache) {
+    if (cache.object != &object || cache.version != object.ComponentsVersion()) {
+        cache.object = &object;
+        cache.version = object.ComponentsVersion();
+        cache.found = std::any_of(object.Components().begin(), object.Components().end(),
+                                  [](const std::unique_ptr<Component>& component) {
+                                      return dynamic_cast<const PhysicsListener*>(component.get()) != nullptr;
+                                  });
+    }
+    return cache.found;
+}
+
+bool BulletScene::IsHeard(int index) {
+    ColliderSlot& slot = colliders[index];
+    if (HasListener(slot.collider->GetGameObject(), slot.ownListener)) {
+        return true;
+    }
+    const Rigidbody* body = slot.collider->AttachedRigidbody();
+    return body != nullptr && HasListener(body->GetGameObject(), slot.bodyListener);
+}
+
 void BulletScene::DeliverEvents() {
     tracker.Diff(seen, events);
     // Callbacks may add, remove or destroy colliders; every event is checked against the live
@@ -1068,9 +1125,10 @@ void BulletScene::DeliverEvents() {
     for (const PairEvent& event : events) {
         const TrackedPair& pair = event.seen.pair;
         const bool bothValid = valid(pair.slotA, pair.SerialA()) && valid(pair.slotB, pair.SerialB());
+        const auto heard = [&] { return IsHeard(pair.slotA) || IsHeard(pair.slotB); };
         switch (event.type) {
         case PairEvent::Type::Exit:
-            if (tracker.Remove(pair.key) && bothValid) {
+            if (tracker.Remove(pair.key) && bothValid && heard()) {
                 Dispatch(PairEvent::Type::Exit, pair.kind, SideOf(pair.slotA), SideOf(pair.slotB), event.seen);
             }
             break;
@@ -1078,11 +1136,13 @@ void BulletScene::DeliverEvents() {
             if (bothValid && !tracker.Contains(pair.key) && IsLive(*colliders[pair.slotA].collider) &&
                 IsLive(*colliders[pair.slotB].collider)) {
                 tracker.Insert(pair);
-                Dispatch(PairEvent::Type::Enter, pair.kind, SideOf(pair.slotA), SideOf(pair.slotB), event.seen);
+                if (heard()) {
+                    Dispatch(PairEvent::Type::Enter, pair.kind, SideOf(pair.slotA), SideOf(pair.slotB), event.seen);
+                }
             }
             break;
         case PairEvent::Type::Stay:
-            if (bothValid && pair.kind == PairKind::Trigger && tracker.Contains(pair.key) &&
+            if (bothValid && pair.kind == PairKind::Trigger && heard() && tracker.Contains(pair.key) &&
                 IsLive(*colliders[pair.slotA].collider) && IsLive(*colliders[pair.slotB].collider)) {
                 Dispatch(PairEvent::Type::Stay, pair.kind, SideOf(pair.slotA), SideOf(pair.slotB), event.seen);
             }

@@ -21,6 +21,7 @@
 namespace platform {
 
 class Collider;
+class GameObject;
 class PhysicsWorld;
 class Rigidbody;
 class Scene;
@@ -129,11 +130,23 @@ public:
 private:
     enum class Where : std::uint8_t { Nowhere, Own, Child };
 
+    // Whether an object had a PhysicsListener, as of a version of its component list.
+    struct ListenerCache {
+        const GameObject* object = nullptr;
+        std::uint32_t   version = 0;
+        bool            found = false;
+    };
+
     struct ColliderSlot {
         Collider*       collider = nullptr;
         std::uint32_t   serial = 0;                    // 0 while the slot is free
         Where           where = Where::Nowhere;
         int             child = -1;                    // index in the body's compound
+        bool            onBodyObject = false;          // a child on the body's own object moves only with it
+        bool            rescaled = false;              // the body's scale changed: rebuild the volume
+        std::uint64_t   syncedStamp = 0;               // Transform stamp when placement was read
+        ListenerCache   ownListener;                   // on the collider's object
+        ListenerCache   bodyListener;                  // on its body's object
         PairInfo        info;
         Placement       placement;                     // the collider's Transform, as last pushed
         btTransform     childLocal = btTransform::getIdentity();
@@ -150,6 +163,7 @@ private:
         std::uint32_t   serial = 0;
         PairInfo        info;
         Placement       placement;
+        std::uint64_t   syncedStamp = 0;               // Transform stamp when placement was read
         Vector3         velocityBeforeStep;
         float           sweepThreshold = 0.0f;         // continuous collision above this motion per step
         float           sweepRadius = 0.0f;
@@ -203,6 +217,9 @@ private:
     // Callbacks.
     Side                SideOf(int colliderSlot) const;
     bool                IsLive(const Collider& collider) const;
+    // Whether a listener could hear the collider's events; a pair nobody hears is only tracked.
+    bool                IsHeard(int colliderSlot);
+    static bool         HasListener(const GameObject& object, ListenerCache& cache);
     bool                InUnloadingScene(const Collider& collider) const;
     void                Dispatch(PairEvent::Type type, PairKind kind, const Side& a, const Side& b, const SeenPair& seen);
     void                NotifySide(PairEvent::Type type, PairKind kind, const Side& self, const Side& other,
