@@ -28,6 +28,8 @@ namespace game {
 namespace {
 
 // The whole game scene as shipped: session, HUD, player manager and arena.
+constexpr const char* kPauseButton = "UI Root/HUD/PauseButton";
+
 struct HudFixture : ::testing::Test {
     static constexpr int kIngameIndex = 5;
 
@@ -121,12 +123,14 @@ TEST_F(HudFixture, ASkillCooldownOf5_5SecondsIsReady4_5SecondsAfterUse) {
 
 TEST_F(HudFixture, PauseStopsTimeAndResumeRestoresTheScaleItFound) {
     CustomMathf::SetTimeScale(0.5f);
-    hud->ClickOptionShow();
+    ASSERT_TRUE(platform::UiTestDriver::PressButton(kPauseButton));
     EXPECT_TRUE(hud->isOptionState);
     EXPECT_FLOAT_EQ(platform::Time::TimeScale(), 0.0f);
-    hud->ClickOptionShow();
+    engine.RunFrame();
+    EXPECT_FALSE(platform::UiTestDriver::PressButton(kPauseButton)) << "the pause panel covers its button";
+    hud->ClickOptionShow();   // reached some other way
     EXPECT_FLOAT_EQ(hud->currentTimeScale, 0.5f) << "a second show keeps the first one's saved scale";
-    hud->ClickOptionHide();
+    ASSERT_TRUE(platform::UiTestDriver::PressButton("UI Ingame/IngameOption/Frame/btContinue"));
     EXPECT_FALSE(hud->isOptionState);
     EXPECT_FLOAT_EQ(platform::Time::TimeScale(), 0.5f);
 }
@@ -134,7 +138,7 @@ TEST_F(HudFixture, PauseStopsTimeAndResumeRestoresTheScaleItFound) {
 // The pause shows the scene's pause panel, and its continue button is the way back: a pause with
 // no panel to show would stop the run for good.
 TEST_F(HudFixture, ThePauseShowsTheScenePausePanelAndItsContinueResumes) {
-    hud->ClickOptionShow();
+    ASSERT_TRUE(platform::UiTestDriver::PressButton(kPauseButton));
     ASSERT_TRUE(hud->isOptionState);
     ASSERT_NE(hud->option.Get(), nullptr);
     engine.RunFrames(2);
@@ -153,7 +157,7 @@ TEST_F(HudFixture, TimeResumesOnlyWhenTheLastHolderLetsGo) {
     GameDataMgr::playerData.selectSkills = {std::string(UISkillButton::kSupportingFire)};
     hud->OnClickBuyInitTimeSkill();   // too few crystals: the box offering the cash shop holds time
     EXPECT_FLOAT_EQ(platform::Time::TimeScale(), 0.0f);
-    hud->ClickOptionShow();
+    hud->ClickOptionShow();   // the box covers the pause button; reached some other way
     hud->ClickOptionHide();
     EXPECT_FLOAT_EQ(platform::Time::TimeScale(), 0.0f) << "the offer still holds time";
     ASSERT_TRUE(platform::UiTestDriver::PressButton("UI Root/Popup/Frame/Choose/Cancel"));
@@ -172,12 +176,12 @@ TEST_F(HudFixture, TheBackKeyTogglesThePauseOnlyWhileThePlayerLivesAndNoResultIs
     IngameMgr::isResult = true;
     platform::BackKey::Tap();
     engine.RunFrame();
-    hud->ClickOptionShow();
+    EXPECT_TRUE(platform::UiTestDriver::PressButton(kPauseButton));
     EXPECT_FALSE(hud->isOptionState) << "neither the back key nor the pause button after the result";
     IngameMgr::isResult = false;
 
     player->isDead = true;
-    hud->ClickOptionShow();
+    EXPECT_TRUE(platform::UiTestDriver::PressButton(kPauseButton));
     EXPECT_FALSE(hud->isOptionState);
     EXPECT_FLOAT_EQ(platform::Time::TimeScale(), 1.0f);
 }
@@ -236,11 +240,29 @@ TEST_F(HudFixture, TheHeatBarBlinksWhileFiringIsLockedAndComesBackOpaque) {
     EXPECT_FLOAT_EQ(hud->overheatGauge->backgroundWidget->Alpha(), 1.0f);
 }
 
-TEST_F(HudFixture, ARaisedMaximumHealthWidensTheHealthBar) {
+TEST_F(HudFixture, ARaisedMaximumHealthWidensTheHealthBarInProportionUpToItsRoom) {
     const int width = hud->defaulthealthWidth;
-    PlayerRunLinks::rescaleHealthBar(150);
-    EXPECT_EQ(hud->healthGauge->BarWidget()->width, width * 3 / 2);
-    EXPECT_FLOAT_EQ(hud->healthGauge->Value(), 1.0f);
+    ASSERT_EQ(player->MaxHealth, 300);
+    EXPECT_EQ(hud->defaultHealth, 300) << "the player's starting maximum";
+    EXPECT_EQ(hud->healthGauge->BarWidget()->width, width);
+    ASSERT_GT(hud->healthBarRoom, width);
+    struct Case {
+        int             level;                  // of the character's Health slot, as the cards raise it
+        int             maxHealth;
+        int             barWidth;
+    };
+    const Case cases[] = {
+        {1, 360, width * 360 / 300},
+        {3, 480, width * 480 / 300},
+        {5, 600, hud->healthBarRoom},           // twice the start would leave the room
+    };
+    for (const Case& c : cases) {
+        player->SetAbilityLevelUp(2, 0, static_cast<int>(PlayerCharacter::Ability::Value::Health), c.level);
+        EXPECT_EQ(player->MaxHealth, c.maxHealth) << c.level;
+        EXPECT_EQ(hud->healthGauge->BarWidget()->width, c.barWidth) << c.level;
+        EXPECT_FLOAT_EQ(hud->healthGauge->Value(), 1.0f) << c.level;
+        EXPECT_EQ(hud->healthGauge->foregroundWidget->width, c.barWidth) << "the fill follows: " << c.level;
+    }
 }
 
 TEST(UIAbilityCaseText, AValueTextIsColouredAndFormattedOnlyWithANumberedPlaceholder) {
