@@ -60,7 +60,8 @@ read_list() {
   flush
 }
 
-# replace FILE FROM TO: FROM must occur exactly once; the file is left alone otherwise.
+# replace FILE FROM TO: FROM must occur exactly once ("\n" in either stands for a line break);
+# the file is left alone otherwise.
 replace() {
   FROM=$2 TO=$3 perl -e '
     my $path = shift;
@@ -68,9 +69,11 @@ replace() {
     local $/;
     my $text = <$in>;
     close($in);
-    my $count = () = $text =~ /\Q$ENV{FROM}\E/g;
+    my ($from, $to) = ($ENV{FROM}, $ENV{TO});
+    s/\\n/\n/g for $from, $to;
+    my $count = () = $text =~ /\Q$from\E/g;
     die "found $count times\n" if $count != 1;
-    $text =~ s/\Q$ENV{FROM}\E/$ENV{TO}/;
+    $text =~ s/\Q$from\E/$to/;
     open(my $out, ">", $path) or die "cannot write\n";
     print $out $text;
     close($out) or die "cannot write\n";' "$1"
