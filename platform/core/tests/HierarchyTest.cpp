@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace platform {
 namespace {
 
@@ -119,6 +121,50 @@ TEST_F(HierarchyTest, SiblingOrderCanBeChanged) {
     a.SetSiblingIndex(0);
     EXPECT_EQ(parent.GetChild(0), &a);
 }
+
+// Whether a stamp taken after the setup still holds for the child after one change.
+struct StampCase {
+    const char* name;
+    void (*change)(Transform& root, Transform& parent, Transform& child, Transform& grandchild, Transform& other);
+    bool childChanged;
+};
+
+class ChangeStamps : public HierarchyTest, public ::testing::WithParamInterface<StampCase> {};
+
+TEST_P(ChangeStamps, TellWhetherAWorldPlacementMayHaveChanged) {
+    const StampCase& c = GetParam();
+    Transform& root = scene.CreateObject("Root").GetTransform();
+    Transform& parent = scene.CreateObject("Parent", &root).GetTransform();
+    Transform& child = scene.CreateObject("Child", &parent).GetTransform();
+    Transform& grandchild = scene.CreateObject("Grandchild", &child).GetTransform();
+    Transform& other = scene.CreateObject("Other").GetTransform();
+    const std::uint64_t stamp = Transform::LatestChangeStamp();
+    c.change(root, parent, child, grandchild, other);
+    EXPECT_EQ(child.ChangedSince(stamp), c.childChanged) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ChangeStamps,
+    ::testing::Values(
+        StampCase{"nothing", [](Transform&, Transform&, Transform&, Transform&, Transform&) {}, false},
+        StampCase{"its own local position",
+                  [](Transform&, Transform&, Transform& c, Transform&, Transform&) { c.SetLocalPosition({1, 0, 0}); }, true},
+        StampCase{"its own local scale",
+                  [](Transform&, Transform&, Transform& c, Transform&, Transform&) { c.SetLocalScale({2, 2, 2}); }, true},
+        StampCase{"its parent's world rotation",
+                  [](Transform&, Transform& p, Transform&, Transform&, Transform&) { p.SetEulerAngles({0, 90, 0}); }, true},
+        StampCase{"the root's world position",
+                  [](Transform& r, Transform&, Transform&, Transform&, Transform&) { r.SetPosition({0, 0, 5}); }, true},
+        StampCase{"a new parent",
+                  [](Transform&, Transform&, Transform& c, Transform&, Transform& o) { c.SetParent(&o, false); }, true},
+        StampCase{"its parent under a new parent",
+                  [](Transform&, Transform& p, Transform&, Transform&, Transform& o) { p.SetParent(&o); }, true},
+        StampCase{"another tree moving",
+                  [](Transform&, Transform&, Transform&, Transform&, Transform& o) { o.SetPosition({3, 0, 0}); }, false},
+        StampCase{"its own child moving",
+                  [](Transform&, Transform&, Transform&, Transform& g, Transform&) { g.SetLocalPosition({0, 1, 0}); },
+                  false}),
+    [](const auto& info) { return std::to_string(info.index); });
 
 }  // namespace
 }  // namespace platform
