@@ -38,6 +38,8 @@ constexpr const char* kRevivalPopup = "RevivalSelection";
 constexpr const char* kFreeRevival = "RevivalSelection/Frame/FreeOffer/btFree";
 constexpr const char* kSkipRevival = "RevivalSelection/Frame/btJump";
 constexpr const char* kResultLobbyButton = "IngameResult/Frame/btLobby";
+// The store-review prompt over the result screen; a player in a hurry answers "later".
+constexpr const char* kReviewLater = "UI Root/ReviewPopup/Frame/Choose/Cancel";
 // A player takes the free revival once and lets the later deaths end the run.
 constexpr int kFreeRevivalsTaken = 1;
 
@@ -138,6 +140,10 @@ void Autopilot::Step(platform::Engine& engine) {
         // Someone else may have pressed the result's lobby button meanwhile (the soak does).
         if (!IsGameScene(engine.ActiveScene().BuildIndex())) {
             Enter(State::WaitLobbyAgain, engine);
+            break;
+        }
+        if (IsShown(kReviewLater)) {
+            platform::UiTestDriver::PressButton(kReviewLater);
             break;
         }
         if (InState(engine) >= kResultReadSeconds && IsShown(kResultLobbyButton) &&

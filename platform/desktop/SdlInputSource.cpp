@@ -79,6 +79,13 @@ constexpr PadButton kPadButtons[] = {
     {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, GamepadButton::DpadRight},
 };
 
+// F11 and Alt+Enter switch full screen; the game never sees them.
+bool IsFullscreenToggle(const SDL_KeyboardEvent& key) {
+    const SDL_Scancode code = key.keysym.scancode;
+    const bool enter = code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER;
+    return code == SDL_SCANCODE_F11 || (enter && (key.keysym.mod & KMOD_ALT) != 0);
+}
+
 float AxisValue(SDL_GameController* pad, SDL_GameControllerAxis axis) {
     return static_cast<float>(SDL_GameControllerGetAxis(pad, axis)) / 32767.0f;
 }
@@ -104,9 +111,12 @@ SdlInputSource::SdlInputSource(std::shared_ptr<DesktopWindow> window) : impl(std
     impl->window = std::move(window);
     Screen::SetSize(impl->window->DrawableWidth(), impl->window->DrawableHeight());
     Screen::SetDpi(impl->window->Dpi());
+    Screen::SetResizable(true);
 }
 
-SdlInputSource::~SdlInputSource() = default;
+SdlInputSource::~SdlInputSource() {
+    Screen::SetResizable(false);
+}
 
 void SdlInputSource::Poll(InputState& state) {
     SDL_Event event;
@@ -142,6 +152,12 @@ void SdlInputSource::Impl::Handle(const SDL_Event& event, InputState& state) {
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
+            if (IsFullscreenToggle(event.key)) {
+                if (event.type == SDL_KEYDOWN && event.key.repeat == 0) {
+                    window->ToggleFullscreen();
+                }
+                break;
+            }
             if (event.key.repeat == 0) {
                 if (const std::optional<Key> key = KeyFor(event.key.keysym.scancode)) {
                     const auto bit = static_cast<std::size_t>(*key);
