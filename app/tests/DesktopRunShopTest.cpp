@@ -106,7 +106,8 @@ TEST_F(DesktopRunShopTest, EveryShopModelIsFramedInTheMiddleOfItsTile) {
         const char*     tab;
         int             list;
     };
-    const Case cases[] = {{"Pet", ItemShop::kPetTab}, {"Gun", ItemShop::kWeaponTab}, {"Skill", ItemShop::kSkillTab}};
+    const Case cases[] = {
+        {"Pet", ItemShop::kPetTab}, {"Gun", ItemShop::kWeaponTab}, {"Character", ItemShop::kCharacterTab}, {"Skill", ItemShop::kSkillTab}};
     constexpr int kShots = 6;                   // over a quarter of a turn: an owned model turns
     for (const Case& c : cases) {
         OpenTab(c.tab);
