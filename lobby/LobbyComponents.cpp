@@ -16,6 +16,7 @@
 #include "lobby/authoring/SceneMove.h"
 #include "lobby/authoring/SetMaterial.h"
 #include "lobby/authoring/SetSound.h"
+#include "lobby/authoring/TestCamera.h"
 #include "lobby/cashshop/CashItem.h"
 #include "lobby/cashshop/CashShop.h"
 #include "lobby/gacha/RandomMachine.h"
@@ -59,6 +60,7 @@ void RegisterLobbyComponents() {
     ComponentRegistry::Register<SceneMove>("SceneMove");
     ComponentRegistry::Register<Manager>("Manager");
     ComponentRegistry::Register<Gui_Layout>("Gui_Layout");
+    ComponentRegistry::Register<TestCamera>("TestCamera");
 
     ComponentRegistry::Register<CashShop>("CashShop");
     ComponentRegistry::Register<CashItem>("CashItem");

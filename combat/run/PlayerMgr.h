@@ -40,6 +40,8 @@ public:
     void                ChangeMinigun(bool isEffect);
     void                ChangeReturn(bool isEffect);
     void                GameEnd();
+    // Leaves a pet model only what draws and animates it: the lobby's pet and the shop's tiles.
+    static void         StripToDisplayModel(platform::GameObject& pet);
 
     bool                WantsUpdate() const override { return false; }
 
@@ -48,7 +50,6 @@ protected:
 
 private:
     void                RestoreSavedPlaces();
-    static void         StripToDisplayModel(platform::GameObject& pet);
 };
 
 }  // namespace game

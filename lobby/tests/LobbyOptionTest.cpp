@@ -5,6 +5,7 @@
 #include "lobby/options/LanguagePopup.h"
 #include "lobby/options/LobbyOption.h"
 #include "platform/audio/AudioSettings.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/sdk/FakeDeviceInfo.h"
 #include "platform/sdk/FakeGameService.h"
 #include "platform/sdk/FakeNetworkReachability.h"
@@ -42,6 +43,7 @@ protected:
         LobbyFixture::SetUp();
     }
     void TearDown() override {
+        platform::QualitySettings::SetQualityLevel(platform::QualitySettings::kNoShadowPreset);
         LobbyFixture::TearDown();
         TableMgr::SetCurrentLocalize(TableMgr::kDefaultLocalize);
         platform::DeviceInfo::Install(nullptr);
@@ -79,7 +81,10 @@ TEST_F(LobbyOptionTest, TheTogglesShowTheirValuesAndSurviveARestart) {
     EXPECT_EQ(Text(Panel().lbEffectSountBt), "ON");
     EXPECT_EQ(Panel().btSoundEffect->spriteName, LobbyOption::kOnSprite);
 
+    EXPECT_EQ(platform::QualitySettings::GetQualityLevel(), platform::QualitySettings::kNoShadowPreset);
     Press(kShadow);
+    EXPECT_EQ(platform::QualitySettings::GetQualityLevel(), platform::QualitySettings::kShadowPreset)
+        << "the renderer casts shadows";
     Press(kSound);
     Press(kMusic);
     EXPECT_EQ(Text(Panel().lbShadowEffectBt), "ON");
@@ -91,9 +96,12 @@ TEST_F(LobbyOptionTest, TheTogglesShowTheirValuesAndSurviveARestart) {
     EXPECT_FALSE(platform::GameObject::Find("UI Root/Option/Frame/GameLevel")) << "the rating badge is Korean only";
 
     engine->SendApplicationQuit();
+    platform::QualitySettings::SetQualityLevel(platform::QualitySettings::kNoShadowPreset);   // a new process
     Restart();
     OpenOptions();
     EXPECT_TRUE(GameDataMgr::optionData.shadowEffect);
+    EXPECT_EQ(platform::QualitySettings::GetQualityLevel(), platform::QualitySettings::kShadowPreset)
+        << "the saved switch holds from the start";
     EXPECT_FALSE(GameDataMgr::optionData.effectSound);
     EXPECT_FALSE(GameDataMgr::optionData.backgroundSound);
     EXPECT_EQ(Text(Panel().lbShadowEffectBt), "ON");

@@ -9,6 +9,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/time/Time.h"
@@ -24,6 +25,10 @@ namespace {
 constexpr std::string_view kTintColor = "_TintColor";
 constexpr std::string_view kHit = "_Hit";
 constexpr std::string_view kEffectAmount = "_EffectAmount";
+// The shadowed ground around the camera's focus, and how far the light's eye stands back.
+constexpr float kMinShadowRadius = 8.0f;
+constexpr float kMaxShadowRadius = 45.0f;
+constexpr float kShadowEyeDistance = 60.0f;
 
 // A renderer's look: its property block over its material.
 struct SurfaceLook {
@@ -80,13 +85,18 @@ Color RibbonTint(const Renderer& renderer) {
     return Color::White();
 }
 
-MeshInstance MakeInstance(const Matrix4& placement, const SurfaceLook& look, const Color& color) {
+float ShadowFlags(const Renderer& renderer) {
+    return (renderer.ReceiveShadows() ? kReceivesShadows : 0.0f) + (renderer.CastShadows() ? kCastsShadows : 0.0f);
+}
+
+MeshInstance MakeInstance(const Matrix4& placement, const SurfaceLook& look, const Color& color, float shadow) {
     MeshInstance instance;
     instance.model = placement.m;
     instance.color = color;
     instance.hit = look.hit;
     instance.effect = look.effect;
     instance.unlit = look.unlit ? 1.0f : 0.0f;
+    instance.shadow = shadow;
     return instance;
 }
 
@@ -118,6 +128,7 @@ void DrawList::Clear() {
     particles.clear();
     ribbons.clear();
     labels.clear();
+    shadowsOn = false;
 }
 
 int DrawList::MeshInstanceCount() const {
@@ -132,6 +143,7 @@ void DrawList::Build(const Camera& camera, float aspect, ModelTable& models) {
     Clear();
     ReadCamera(camera, aspect);
     ReadLight();
+    ReadShadowView(camera, aspect);
     RenderWorld::CollectMeshRenderers(meshRenderers);
     for (const MeshRenderer* renderer : meshRenderers) {
         if (Visible(*renderer)) {
@@ -182,6 +194,28 @@ void DrawList::ReadLight() {
             return;
         }
     }
+}
+
+void DrawList::ReadShadowView(const Camera& camera, float aspect) {
+    shadowsOn = QualitySettings::ShadowsEnabled();
+    if (!shadowsOn) {
+        return;
+    }
+    // Focus where the view meets the ground; a camera looking up or along it focuses ahead.
+    float distance = 10.0f;
+    if (cameraForward.y < -0.05f) {
+        distance = std::min(-cameraPosition.y / cameraForward.y, kMaxShadowRadius * 2.0f);
+    }
+    distance = std::max(distance, 1.0f);
+    const Vector3 focus = cameraPosition + cameraForward * distance;
+    const float halfHeight = camera.orthographic
+                                 ? camera.orthographicSize
+                                 : distance * std::tan(camera.fieldOfView * 0.5f * Mathf::kDeg2Rad);
+    const float radius = std::clamp(halfHeight * std::max(aspect, 1.0f) * 1.5f, kMinShadowRadius, kMaxShadowRadius);
+    const Vector3 up = std::fabs(lightDirection.y) > 0.99f ? Vector3::Forward() : Vector3::Up();
+    const Quaternion rotation = Quaternion::LookRotation(lightDirection, up);
+    const Vector3 eye = focus - lightDirection * kShadowEyeDistance;
+    shadowViewProjection = Matrix4::Orthographic(radius, 1.0f, 0.5f, kShadowEyeDistance * 2.0f) * Matrix4::View(eye, rotation);
 }
 
 bool DrawList::Visible(const Component& component) const {
@@ -306,9 +340,12 @@ void DrawList::AddMesh(const MeshRenderer& renderer, ModelTable& models) {
     const Transform& transform = renderer.GetTransform();
     const Matrix4 placement = Matrix4::TRS(transform.Position(), transform.Rotation(), transform.LossyScale());
     const SurfaceLook look = ResolveLook(renderer);
+    const float shadow = ShadowFlags(renderer);
     const auto add = [&](PrimitiveType shape, const Matrix4& where, const Color& color) {
-        auto& bucket = color.a < 0.999f ? transparent[Index(shape)] : opaque[Index(shape)];
-        bucket.push_back(MakeInstance(where, look, color));
+        const bool seeThrough = color.a < 0.999f;
+        auto& bucket = seeThrough ? transparent[Index(shape)] : opaque[Index(shape)];
+        // See-through parts neither cast nor take a shadow.
+        bucket.push_back(MakeInstance(where, look, color, seeThrough ? 0.0f : shadow));
     };
     if (renderer.Shape() != PrimitiveType::Model) {
         add(renderer.Shape(), placement, look.color);

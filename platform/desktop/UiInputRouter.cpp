@@ -43,6 +43,9 @@ void UiInputRouter::PollInput() {
         UICamera::PointerMove(kNowhere, 0);
         hoverKnown = false;
     }
+    if (state.mouseInWindow && state.mouseScroll.y != 0.0f) {
+        UICamera::Scroll(state.mousePosition, state.mouseScroll.y);
+    }
     // The SDKs' own screens take the back key while they show; the game does not hear it.
     if (SdkOverlay* overlay = Engine::Current().GetSystem<SdkOverlay>(); overlay != nullptr && overlay->Showing()) {
         if (Input::GetBackKeyUp()) {
