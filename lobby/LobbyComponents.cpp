@@ -20,6 +20,7 @@
 #include "lobby/cashshop/CashItem.h"
 #include "lobby/cashshop/CashShop.h"
 #include "lobby/gacha/RandomMachine.h"
+#include "lobby/options/LabelFontChanger.h"
 #include "lobby/options/LanguageButton.h"
 #include "lobby/options/LanguagePopup.h"
 #include "lobby/options/LobbyOption.h"
@@ -48,6 +49,7 @@ void RegisterLobbyComponents() {
     ComponentRegistry::Register<LanguagePopup>("LanguagePopup");
     ComponentRegistry::Register<LanguageButton>("LanguageButton");
     ComponentRegistry::Register<UIGameLevel>("UIGameLevel");
+    ComponentRegistry::Register<LabelFontChanger>("LabelFontChanger");
 
     ComponentRegistry::Register<GameQuit>("GameQuit");
     ComponentRegistry::Register<CouponPopup>("CouponPopup");

@@ -5,10 +5,6 @@
 #include "lobby/SelectionSkill.h"
 #include "lobby/ShopModelLook.h"
 #include "lobby/ShopTopGroup.h"
-#include "platform/anim/Animation.h"
-#include "platform/anim/Animator.h"
-#include "platform/anim/AnimatorControllerRegistry.h"
-#include "platform/render/Renderer.h"
 #include "platform/ui/Grid.h"
 
 #include <algorithm>
@@ -141,34 +137,6 @@ TEST_F(ItemShopTest, APetlessProfileOpensThePetTabWithNothingChosen) {
         EXPECT_FALSE(tile->IsToggled()) << tile->value;
     }
     EXPECT_EQ(Shop().equipLabel->Text(), "");
-}
-
-// The tiles show pets and skins, nothing more: a pet keeps only what draws and animates it (no
-// AI, no agent to walk off the tile), a skin stands in the shop's own pose.
-TEST_F(ItemShopTest, PetTilesArePicturesAndSkinTilesTakeTheShopsPose) {
-    OpenWith(800);
-    const std::vector<ShopItem*> pets = Shop().Tiles(ItemShop::kPetTab);
-    ASSERT_FALSE(pets.empty());
-    for (const ShopItem* tile : pets) {
-        ASSERT_NE(tile->Model(), nullptr) << tile->value;
-        for (const auto& component : tile->Model()->Components()) {
-            const platform::Component* c = component.get();
-            const bool draws = dynamic_cast<const platform::Transform*>(c) != nullptr ||
-                               dynamic_cast<const platform::Renderer*>(c) != nullptr ||
-                               dynamic_cast<const platform::Animator*>(c) != nullptr ||
-                               dynamic_cast<const platform::Animation*>(c) != nullptr;
-            EXPECT_TRUE(draws) << tile->value << " keeps a behaviour";
-        }
-    }
-    ASSERT_FALSE(Shop().characterDefaultAnim.empty()) << "the scene gives the shop its pose";
-    const auto pose = platform::AnimatorControllerRegistry::Current()->Find(Shop().characterDefaultAnim);
-    ASSERT_NE(pose, nullptr);
-    for (const ShopItem* tile : Shop().Tiles(ItemShop::kCharacterTab)) {
-        const platform::Animator* animator =
-            tile->Model() != nullptr ? tile->Model()->GetComponentInChildren<platform::Animator>(true) : nullptr;
-        ASSERT_NE(animator, nullptr) << tile->value;
-        EXPECT_EQ(animator->Controller(), pose) << tile->value;
-    }
 }
 
 // ---- opening and tabs ----

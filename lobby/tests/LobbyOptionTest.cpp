@@ -1,9 +1,11 @@
 #include "lobby/tests/LobbyFixture.h"
 
 #include "foundation/util/CustomMathf.h"
+#include "lobby/options/LabelFontChanger.h"
 #include "lobby/options/LanguageButton.h"
 #include "lobby/options/LanguagePopup.h"
 #include "lobby/options/LobbyOption.h"
+#include "platform/assets/ComponentRegistry.h"
 #include "platform/audio/AudioSettings.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioBackend.h"
@@ -304,6 +306,21 @@ TEST_F(LobbyOptionTest, TheMusicSwitchPausesAndResumesTheLobbyTheme) {
     EXPECT_FALSE(GameDataMgr::optionData.backgroundSound);
     OpenLobby(2);
     EXPECT_NE(LobbyTheme(), Heard::Playing) << "a lobby opened with music off stays quiet";
+}
+
+// The holder of the Hindi font: made as a scene makes it, it has the font from the resources and
+// puts it on a label.
+TEST_F(LobbyOptionTest, TheFontChangerHoldsTheHindiFontAndPutsItOnALabel) {
+    OpenLobby();
+    platform::GameObject& holder = engine->ActiveScene().CreateObject("Fonts");
+    holder.AddComponent(platform::ComponentRegistry::Create("LabelFontChanger"));
+    const LabelFontChanger& changer = LabelFontChanger::Instance();
+    ASSERT_NE(changer.GetFont(), nullptr);
+    EXPECT_EQ(changer.GetFont()->Family(), "Noto Sans Devanagari");
+    platform::Label& label = *Panel().lbLanguageBt;
+    ASSERT_EQ(label.font, nullptr) << "labels start in the UI's font";
+    changer.ChangeFont(label);
+    EXPECT_EQ(label.font, changer.GetFont());
 }
 
 }  // namespace

@@ -28,6 +28,11 @@ public:
     virtual UiImage     Sprite(const SpriteStyle& style) = 0;
     // White text at a pixel size, to be tinted.
     virtual UiImage     Text(std::string_view text, int pixelSize) = 0;
+    // The same in a font family of the label's own; a source without families uses its one font.
+    virtual UiImage     TextInFamily(std::string_view family, std::string_view text, int pixelSize) {
+                            (void)family;
+                            return Text(text, pixelSize);
+                        }
 };
 
 }  // namespace platform
