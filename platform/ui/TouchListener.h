@@ -19,6 +19,8 @@ public:
     virtual void        OnHover(bool over) { (void)over; }
     // The mouse wheel turned over the object: steps, + away from the user.
     virtual void        OnScroll(float delta) { (void)delta; }
+    // A pad's focus may rest on the object and press it (buttons, toggles, text fields).
+    virtual bool        TakesFocus() const { return false; }
 };
 
 }  // namespace platform
