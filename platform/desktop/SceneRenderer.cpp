@@ -40,7 +40,8 @@ out float vReceives;
 vec3 Look(vec3 rgb) {
     rgb = mix(rgb, aColor.rgb, aLook.z);
     float grey = dot(rgb, vec3(0.299, 0.587, 0.114));
-    rgb = mix(rgb, vec3(grey * 0.5 + 0.08), aLook.y);
+    // A locked shop model: a light grey silhouette, seen on the dark tiles whatever its colours.
+    rgb = mix(rgb, vec3(grey * 0.35 + 0.4), aLook.y);
     return mix(rgb, vec3(1.0), aLook.x);
 }
 void main() {
