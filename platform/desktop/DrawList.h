@@ -32,6 +32,8 @@ struct MeshInstance {
     float               effect = 0.0f;          // 1: fully greyed out (the locked look)
     float               unlit = 0.0f;           // 1: colour as is, no shading
     float               shadow = 0.0f;          // flags: kReceivesShadows + kCastsShadows
+    float               pattern = 0.0f;         // 0..1: how strongly the world-space ground pattern shows
+    float               patternTile = 1.0f;     // its tile size, metres
 };
 
 inline constexpr float kReceivesShadows = 1.0f;
