@@ -25,7 +25,7 @@ class ContentFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const char* tmp = std::getenv("GAME_TEST_TMP");
-        // One folder per process: the test program's shards run at once.
+        // One folder per process: the test program's shards run side by side.
         root = fs::path(tmp != nullptr ? tmp : "/tmp") / ("content-folder-test-" + std::to_string(::getpid())) / "Resources";
         fs::remove_all(root.parent_path());
         fs::create_directories(root);
