@@ -216,6 +216,9 @@ void LobbyOption::ClickCountryCode(LanguageButton& languageButton) {
 
 void LobbyOption::ChangeLanguage() {
     TableMgr::SetCurrentLocalize(Options().languageCode);
+    if (LanguagePopup* list = languagePopup.Get()) {
+        list->CheckLanguage(Options().languageCode);
+    }
     SetText(lbLanguageBt, LanguageName(Options().languageCode));
     SetFont();
     platform::Log::Infof("LobbyOption: language {}", TableMgr::CurrentLocalize());

@@ -464,31 +464,46 @@ void UiDrawList::EmitLabel(const Label& label, const Entry& entry, UiImageSource
     }
     const LabelLines& text = LinesOf(label);
     const float unitsPerPixel = static_cast<float>(fontSize) / static_cast<float>(pixels);
-    const float lineStep = static_cast<float>(fontSize + label.spacingY);
+    const float lineStep = label.LineStep();
     const float blockHeight = static_cast<float>(text.lines.size()) * lineStep - static_cast<float>(label.spacingY);
     // The pivot aligns the text: left, centred or right; from the top, the middle or the bottom.
     const Rect rect = label.LocalRect();
     const Vector2 pivot = label.PivotOffset();
     const float top = pivot.y > 0.75f ? rect.YMax() : pivot.y < 0.25f ? rect.YMin() + blockHeight : rect.Center().y + blockHeight * 0.5f;
     const float alphaScale = label.color.a > 0.0f ? entry.alpha / label.color.a : entry.alpha;
+    // Every line is placed first, so the effect's copies of all lines go under the text of all.
+    placedRuns.clear();
     for (std::size_t line = 0; line < text.lines.size(); ++line) {
         const std::vector<TextMarkup::Run>& runs = text.lines[line];
-        lineImages.clear();
+        const std::size_t first = placedRuns.size();
         float lineWidth = 0.0f;
         for (const TextMarkup::Run& run : runs) {
-            lineImages.push_back(images.Text(run.text, pixels));
-            lineWidth += lineImages.back().advance * unitsPerPixel;
+            placedRuns.push_back(PlacedRun{images.Text(run.text, pixels), 0.0f, 0.0f, run.color});
+            lineWidth += placedRuns.back().image.advance * unitsPerPixel;
         }
         float x = pivot.x < 0.25f ? rect.XMin() : pivot.x > 0.75f ? rect.XMax() - lineWidth : rect.Center().x - lineWidth * 0.5f;
-        const float baseline = top - static_cast<float>(line) * lineStep - kBaseline * static_cast<float>(fontSize);
-        for (std::size_t index = 0; index < runs.size(); ++index) {
-            const UiImage& image = lineImages[index];
-            const Color& runColor = runs[index].color;
-            if (image.texture != 0) {
-                EmitTextImage(image, x, baseline + static_cast<float>(image.baseline) * unitsPerPixel, unitsPerPixel,
-                              Color(runColor.r, runColor.g, runColor.b, std::clamp(runColor.a * alphaScale, 0.0f, 1.0f)), entry);
+        const float baseline = top - static_cast<float>(line) * lineStep - label.LineAscent();
+        for (std::size_t index = first; index < placedRuns.size(); ++index) {
+            PlacedRun& placed = placedRuns[index];
+            placed.left = x;
+            placed.top = baseline + static_cast<float>(placed.image.baseline) * unitsPerPixel;
+            x += placed.image.advance * unitsPerPixel;
+        }
+    }
+    const Color& effect = label.effectColor;
+    const Color effectColor(effect.r, effect.g, effect.b, std::clamp(effect.a * entry.alpha, 0.0f, 1.0f));
+    for (const Vector2& offset : label.EffectOffsets()) {
+        for (const PlacedRun& placed : placedRuns) {
+            if (placed.image.texture != 0) {
+                EmitTextImage(placed.image, placed.left + offset.x, placed.top + offset.y, unitsPerPixel, effectColor, entry);
             }
-            x += image.advance * unitsPerPixel;
+        }
+    }
+    for (const PlacedRun& placed : placedRuns) {
+        if (placed.image.texture != 0) {
+            const Color& runColor = placed.color;
+            EmitTextImage(placed.image, placed.left, placed.top, unitsPerPixel,
+                          Color(runColor.r, runColor.g, runColor.b, std::clamp(runColor.a * alphaScale, 0.0f, 1.0f)), entry);
         }
     }
 }

@@ -58,7 +58,6 @@ struct UiDrawCommand {
 // frames so a steady frame allocates little.
 class UiDrawList {
 public:
-    static constexpr float kBaseline = 0.85f;   // a line's baseline, as a share of the font size below its top
     static constexpr int kMaxPixelSize = 256;
 
                         UiDrawList();
@@ -102,6 +101,14 @@ private:
         int             lastFrame = -1;
     };
 
+    // A run of a label's text where it goes, in the label's units.
+    struct PlacedRun {
+        UiImage         image;
+        float           left = 0.0f;
+        float           top = 0.0f;
+        Color           color;
+    };
+
     void                Clear();
     void                Collect(const Transform& node, NodeState state);
     void                Emit(const Entry& entry, UiImageSource& images, ModelTable& models);
@@ -140,7 +147,7 @@ private:
     std::vector<Entry>  entries;
     std::vector<const Transform*> mountTargets;     // their meshes are the mounts' to show
     std::vector<const Widget*> drawn;
-    std::vector<UiImage> lineImages;                // reused per label line
+    std::vector<PlacedRun> placedRuns;              // reused per label
     std::unordered_map<const Label*, LabelLines> labelLines;
     Rect                screen;
     int                 order = 0;
