@@ -33,17 +33,21 @@ void LobbyEventButton::Awake() {
     isShow = false;
     if (platform::Widget* own = widget.Get()) {
         platform::Transform& placement = own->GetTransform();
-        placement.SetLocalPosition(placement.LocalPosition() + platform::Vector3(showRandomMachine, 0.0f, 0.0f));
+        shownPosition = placement.LocalPosition();
+        placement.SetLocalPosition(HiddenPosition());
     }
 }
 
-void LobbyEventButton::Slide(float distance) {
+platform::Vector3 LobbyEventButton::HiddenPosition() const {
+    return shownPosition + platform::Vector3(showRandomMachine, 0.0f, 0.0f);
+}
+
+void LobbyEventButton::Slide(const platform::Vector3& to) {
     platform::Widget* own = widget.Get();
     if (own == nullptr) {
         return;
     }
     platform::GameObject& object = own->GetGameObject();
-    const platform::Vector3 to = object.GetTransform().LocalPosition() + platform::Vector3(distance, 0.0f, 0.0f);
     platform::TweenPosition& tween = platform::TweenPosition::Begin(object, kSlideSeconds, to);
     tween.method = platform::EaseMethod::EaseOut;
     tween.onFinished.Clear();
@@ -60,7 +64,7 @@ void LobbyEventButton::Show() {
         return;
     }
     isShow = true;
-    Slide(-showRandomMachine);
+    Slide(shownPosition);
 }
 
 void LobbyEventButton::Hide() {
@@ -71,7 +75,7 @@ void LobbyEventButton::Hide() {
         collider->SetEnabled(false);
     }
     isShow = false;
-    Slide(showRandomMachine);
+    Slide(HiddenPosition());
 }
 
 void LobbyEventButton::MoveFinish() {

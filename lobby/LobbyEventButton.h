@@ -2,6 +2,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/math/Vector3.h"
 #include "platform/time/Routine.h"
 #include "platform/ui/BoxCollider2D.h"
 #include "platform/ui/Widget.h"
@@ -40,9 +41,13 @@ protected:
     void                Awake() override;
 
 private:
-    void                Slide(float distance);
+    // Both ends of the slide are fixed, so a slide cut short by the other one cannot drift.
+    void                Slide(const platform::Vector3& to);
+    platform::Vector3   HiddenPosition() const;
     void                OnVideoResult(AdsResult result);
     platform::Routine   DeliverResult(bool success);
+
+    platform::Vector3   shownPosition;
 };
 
 }  // namespace game

@@ -356,9 +356,7 @@ void LobbyMain::SetGold(int value) {
     _gold = value;
     // Written at once: a crash never takes back what was bought or spent.
     GameDataMgr::SaveProfile();
-    if (LobbyEventButton* gacha = btRandomMachine.Get()) {
-        gacha->GetGameObject().SetActive(false);
-    }
+    RefreshGachaButton();
     if (value >= kGoldAchievementAmount) {
         GameDataMgr::UnlockingAchievement(kGoldAchievement);
     }
@@ -632,8 +630,19 @@ void LobbyMain::StartButtonShow() {
 }
 
 void LobbyMain::ChackRandomMachine() {
-    // A button a write of Gold switched off stays off: the slide does not switch it on.
-    if (LobbyEventButton* gacha = btRandomMachine.Get(); gacha != nullptr && Gold() >= GachaGold) {
+    isGachaChecked = true;
+    RefreshGachaButton();
+}
+
+void LobbyMain::RefreshGachaButton() {
+    LobbyEventButton* gacha = btRandomMachine.Get();
+    if (gacha == nullptr) {
+        return;
+    }
+    // In only while a draw can be paid; before the opening's check the button waits off screen.
+    if (Gold() < GachaGold) {
+        gacha->Hide();
+    } else if (isGachaChecked) {
         gacha->Show();
     }
 }

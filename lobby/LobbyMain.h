@@ -184,12 +184,15 @@ private:
     LobbyMono*          PanelOf(const platform::Ref<platform::GameObject>& panel, std::string_view what) const;
     // The main interface, hidden while a full-screen panel is open.
     void                ShowMainUI(bool shown);
+    // The gacha button follows the gold after every write and check.
+    void                RefreshGachaButton();
     static bool         IsShown(const platform::Ref<platform::GameObject>& panel);
     // The consent controller of the options panel, which takes the back key before the stack.
     GDPRController*     Consent() const;
 
     std::uint64_t       seenBackReleases = 0;
     bool                opened = false;
+    bool                isGachaChecked = false;
 };
 
 }  // namespace game

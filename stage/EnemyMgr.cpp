@@ -148,7 +148,7 @@ platform::Routine EnemyMgr::StartUp() {
     enmeyPointMgr = &EnemyPointMgr::Create();
     Snapshot().waveCount = waveCount;
     Snapshot().enemyCount = enemyCount;
-    StartCoroutine(WaveProcess(std::move(savedCounts), isRestored));
+    StartCoroutine(WaveProcess(std::move(savedCounts)));
 }
 
 void EnemyMgr::RestoreEnemies(const IngameEnemyInfo& saved) {
@@ -170,13 +170,13 @@ void EnemyMgr::RestoreEnemies(const IngameEnemyInfo& saved) {
     waitingTime = saved.waitingTime;
 }
 
-platform::Routine EnemyMgr::WaveProcess(SavedCounts savedCounts, bool isRestored) {
+platform::Routine EnemyMgr::WaveProcess(SavedCounts savedCounts) {
     while (!isIngameStart) {
         co_await platform::NextFrame{};
     }
     while (waveCount >= 0 && waveCount < static_cast<int>(stageInfo.waveInfos.size())) {
         if (waitingTime == 0.0f) {
-            BeginWave(savedCounts, isRestored);
+            BeginWave(savedCounts);
             while (true) {
                 if (EnemyRunLinks::updateRemainWaveInfo) {
                     EnemyRunLinks::updateRemainWaveInfo(enemyCount);
@@ -189,7 +189,6 @@ platform::Routine EnemyMgr::WaveProcess(SavedCounts savedCounts, bool isRestored
             WaveCleared();
         }
         savedCounts.clear();
-        isRestored = false;
         while (waitingTime > 0.0f) {
             waitingTime -= platform::Time::DeltaTime();
             co_await platform::NextFrame{};
@@ -199,7 +198,7 @@ platform::Routine EnemyMgr::WaveProcess(SavedCounts savedCounts, bool isRestored
     }
 }
 
-void EnemyMgr::BeginWave(const SavedCounts& savedCounts, bool isRestored) {
+void EnemyMgr::BeginWave(const SavedCounts& savedCounts) {
     const int waveNumber = waveCount + 1;
     Snapshot().waveCount = waveCount;
     if (EnemyRunLinks::weave) {
@@ -209,7 +208,9 @@ void EnemyMgr::BeginWave(const SavedCounts& savedCounts, bool isRestored) {
         checkAchievement = true;
     }
     const StageInfo::WaveInfo& row = stageInfo.waveInfos[static_cast<std::size_t>(waveCount)];
-    const bool isFresh = !isRestored;
+    // A wave resumes only where its kinds' counts were saved: a run saved before its first
+    // wave began restores with none and must still open wave 1 in full.
+    const bool isFresh = savedCounts.empty();
     if (isFresh) {
         PlayUiSound("Ingame_wave");
         nextEnemyCount += row.nextKillCount;
@@ -220,14 +221,15 @@ void EnemyMgr::BeginWave(const SavedCounts& savedCounts, bool isRestored) {
     }
     isWaveAnnounced = false;
     for (const StageInfo::EnemyInfo& entry : row.enemyInfos) {
-        AddKind(entry, savedCounts, isRestored);
+        AddKind(entry, savedCounts);
     }
     waveStartKills = enemyCount;
     isWaveAnnounced = true;
     AnnounceProgress();
 }
 
-void EnemyMgr::AddKind(const StageInfo::EnemyInfo& entry, const SavedCounts& savedCounts, bool isRestored) {
+void EnemyMgr::AddKind(const StageInfo::EnemyInfo& entry, const SavedCounts& savedCounts) {
+    const bool isRestored = !savedCounts.empty();
     EnemyCountInfo* kind = FindCount(entry.enemyId);
     if (kind != nullptr) {
         // Two entries for one kind: they become one, so neither's count is lost.
@@ -329,7 +331,7 @@ NpcCharacter* EnemyMgr::CreateEnemy(std::string_view id, int level, std::string_
         return nullptr;
     }
     float yaw = 0.0f;
-    if (const Character* player = PlayerTarget()) {
+    if (const Character* player = PlayerCharacter()) {
         const platform::Vector3 towards = player->GetTransform().Position() - position;
         yaw = std::atan2(towards.x, towards.z) * kRadToDeg;
     }
@@ -386,8 +388,12 @@ bool EnemyMgr::SettingEnemy(std::string_view id, int level, std::string_view tag
     if (enemy == nullptr) {
         return false;
     }
+    // Held inactive while it is wired up, so it comes onto the field complete.
+    platform::GameObject& body = enemy->GetGameObject();
+    body.SetActive(false);
     InstallDeathHandler(*enemy);
     ++fieldEnemyCount;
+    body.SetActive(true);
     return true;
 }
 
@@ -510,6 +516,16 @@ void EnemyMgr::SetEnemyTarget(Character& target) {
         }
     }
     EnemyPointMgr::SetPointTransform(target.GetTransform());
+}
+
+Character* EnemyMgr::PlayerCharacter() {
+    // The character itself, even while the mech stands in for it as the enemies' target.
+    if (const PlayerMgr* players = PlayerMgr::_instance.Get()) {
+        if (Character* character = players->playerCharacter.Get()) {
+            return character;
+        }
+    }
+    return PlayerTarget();
 }
 
 Character* EnemyMgr::PlayerTarget() {

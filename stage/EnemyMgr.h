@@ -97,6 +97,8 @@ public:
     // The body enemies chase: the one SetEnemyTarget named, else the player manager's mech or
     // player character, else the Character tagged "Player".
     static Character*   PlayerTarget();
+    // The player manager's character, which new enemies face; else PlayerTarget.
+    static Character*   PlayerCharacter();
     // Character.ExplosionForce on every listed enemy.
     static void         SetEnemyExplosion(float force, const platform::Vector3& position, float radius);
     // The listed enemies strictly within radius of centre, alive and not excluded, in list
@@ -118,10 +120,10 @@ private:
     using SavedCounts = std::map<std::string, std::int32_t>;
 
     platform::Routine   StartUp();
-    platform::Routine   WaveProcess(SavedCounts savedCounts, bool isRestored);
+    platform::Routine   WaveProcess(SavedCounts savedCounts);
     // Begins the wave of row waveCount: its kinds, and on a fresh wave its first batches.
-    void                BeginWave(const SavedCounts& savedCounts, bool isRestored);
-    void                AddKind(const StageInfo::EnemyInfo& entry, const SavedCounts& savedCounts, bool isRestored);
+    void                BeginWave(const SavedCounts& savedCounts);
+    void                AddKind(const StageInfo::EnemyInfo& entry, const SavedCounts& savedCounts);
     void                WaveCleared();
     void                RestoreEnemies(const IngameEnemyInfo& saved);
     // Asks for one more of the kind; a kind that cannot be made is written off.

@@ -3,6 +3,7 @@
 #include "foundation/profile/RankingList.h"
 #include "foundation/profile/RecordPrefs.h"
 #include "platform/base/Log.h"
+#include "platform/crypto/Uuid.h"
 #include "platform/storage/Prefs.h"
 #include "platform/time/Time.h"
 
@@ -179,7 +180,13 @@ bool GameDataMgr::SaveRunResult(int runGold) {
     const std::string_view slotKey = ProfileKeys::UserSave().ingameData;
     // Read first: backing up an undecodable slot flushes, and nothing of the result may go
     // out before the one flush below.
-    std::optional<IngameData> slot = IsLoadedGame ? RecordPrefs::Read<IngameData>(store, slotKey) : std::nullopt;
+    std::optional<IngameData> slot = RecordPrefs::Read<IngameData>(store, slotKey);
+    // The slot's gold is part of this run's when the slot was saved in this run or loaded into it.
+    const bool slotHoldsThisRun =
+        slot && (IsLoadedGame || (!ingameData.runId.empty() && slot->runId == ingameData.runId));
+    if (!slotHoldsThisRun) {
+        slot.reset();
+    }
 
     isRunResultSaved = true;
     isContinueState = false;
@@ -223,6 +230,9 @@ void GameDataMgr::UserDirectSaveData() {
     constexpr ProfileKeys keys = ProfileKeys::UserSave();
     WriteProfile(store, keys);
     if (IsRunLive()) {
+        if (ingameData.runId.empty()) {
+            ingameData.runId = platform::Uuid::NewRandom().ToString();
+        }
         RunIngameSavers(false);
         RecordPrefs::Write(store, keys.ingameData, ingameData);
     }
@@ -331,7 +341,7 @@ RankingInfo GameDataMgr::RunRankingEntry() {
     run.equipCharacterSkin = playerData.equipCharacterSkin;
     run.equipWeaponID = playerData.equipWeaponID;
     run.equipPet = playerData.equipPet;
-    run.waveCount = ingameData.enemyInfo.waveCount;
+    run.waveCount = ingameData.enemyInfo.WaveNumber();
     run.enemyCount = ingameData.enemyInfo.enemyCount;
     run.score = ingameData.playerInfo.score;
     run.selectSkill = playerData.selectSkills;

@@ -10,9 +10,10 @@ void IngameData::Write(RecordWriter& out) const {
     if (abilitySelectionList) {
         out.Write(*abilitySelectionList);
     }
+    out.Write(runId);
 }
 
-bool IngameData::Read(RecordReader& in, std::uint16_t /*version*/) {
+bool IngameData::Read(RecordReader& in, std::uint16_t version) {
     in.Read(playerInfo);
     in.Read(enemyInfo);
     bool hasSelection = false;
@@ -22,6 +23,9 @@ bool IngameData::Read(RecordReader& in, std::uint16_t /*version*/) {
         if (in.Read(selection)) {
             abilitySelectionList = std::move(selection);
         }
+    }
+    if (version >= 2) {
+        in.Read(runId);
     }
     return in.Ok();
 }

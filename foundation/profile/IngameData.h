@@ -16,12 +16,14 @@ namespace game {
 // The snapshot of a running or interrupted game.
 struct IngameData {
     static constexpr std::uint32_t kRecordId = RecordTag("INGM");
-    static constexpr std::uint16_t kVersion = 1;
+    static constexpr std::uint16_t kVersion = 2;
 
     IngamePlayerInfo    playerInfo;
     IngameEnemyInfo     enemyInfo;
     // The ability offer in progress; absent until the ability manager sets it.
     std::optional<std::vector<std::string>> abilitySelectionList;
+    // Names the run once it reaches the manual slot, so its end can tell the slot holds its gold.
+    std::string         runId;
 
     void                Write(RecordWriter& out) const;
     bool                Read(RecordReader& in, std::uint16_t version);

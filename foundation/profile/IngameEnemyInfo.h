@@ -21,8 +21,11 @@ struct IngameEnemyInfo {
     std::map<std::string, std::int32_t> enemyCounts;  // per enemy entry of the wave
     std::int32_t                        nextEnemyCount = 0;
     std::int32_t                        enemyCount = 0;  // kills in the run
-    std::int32_t                        waveCount = 1;
+    std::int32_t                        waveCount = 1;   // row index of the wave, from 0
     float                               waitingTime = 0.0f;  // break time left
+
+    // The wave the player reached, as the screens and events count it.
+    std::int32_t        WaveNumber() const { return waveCount + 1; }
 
     void                Write(RecordWriter& out) const;
     bool                Read(RecordReader& in, std::uint16_t version);

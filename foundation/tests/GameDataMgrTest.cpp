@@ -198,7 +198,7 @@ TEST_F(GameDataMgrTest, SetRankingCopiesTheRunFromProfileAndSnapshot) {
     profile.equipPet = "Dog";
     profile.selectSkills = {"Skill01"};
     profile.selectItem = {"item001", "item002"};
-    GameDataMgr::ingameData.enemyInfo.waveCount = 12;
+    GameDataMgr::ingameData.enemyInfo.waveCount = 11;   // the row of wave 12
     GameDataMgr::ingameData.enemyInfo.enemyCount = 345;
     GameDataMgr::ingameData.playerInfo.score = 6789;
 
@@ -211,7 +211,7 @@ TEST_F(GameDataMgrTest, SetRankingCopiesTheRunFromProfileAndSnapshot) {
     EXPECT_EQ(entry.equipCharacterSkin, "Soldier_02");
     EXPECT_EQ(entry.equipWeaponID, "Gun2");
     EXPECT_EQ(entry.equipPet, "Dog");
-    EXPECT_EQ(entry.waveCount, 12);
+    EXPECT_EQ(entry.waveCount, 12) << "rankings keep the wave reached";
     EXPECT_EQ(entry.enemyCount, 345);
     EXPECT_EQ(entry.score, 6789);
     EXPECT_EQ(entry.selectSkill, std::vector<std::string>{"Skill01"});

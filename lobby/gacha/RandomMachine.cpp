@@ -186,9 +186,13 @@ platform::Routine RandomMachine::ResultRoutine(std::string skinId, float speed) 
         fadeOut->Play(kFadeOutClip);
     }
     co_await WaitForFade();
+    const bool wasDraw = skinId.empty();
     co_await platform::WaitForSeconds{kSettleSeconds};
     buttonEnable = true;
-    isOpenBox = true;
+    // Only an opened box earns the closing interstitial, never a skin the player just paid for.
+    if (wasDraw) {
+        isOpenBox = true;
+    }
 }
 
 platform::Routine RandomMachine::WaitForFade() {

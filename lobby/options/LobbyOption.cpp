@@ -3,6 +3,7 @@
 #include "foundation/common/Common.h"
 #include "foundation/prefs/Prefs.h"
 #include "foundation/profile/GameDataMgr.h"
+#include "foundation/resource/ResourceMgr.h"
 #include "foundation/table/TableMgr.h"
 #include "foundation/ui/LobbyPopup.h"
 #include "foundation/ui/UILoading.h"
@@ -91,8 +92,8 @@ void LobbyOption::Start() {
     SetFont();
     SetText(lbVerson, platform::TextFormat::Format("V. {0}", PlatformToolsManager::Instance().GetAppBundleVersion()));
     ShowToggles();
-    if (platform::AudioSource* music = backgroundSound.Get(); music != nullptr && Options().backgroundSound) {
-        music->Play();
+    if (Options().backgroundSound) {
+        StartMusic();
     }
     const std::string& uuid = GameDataMgr::playerData.uuid;
     SetText(lbUUID, uuid.size() > kUuidShown ? std::string_view(uuid).substr(uuid.size() - kUuidShown) : uuid);
@@ -142,6 +143,21 @@ void LobbyOption::ShowToggles() const {
     SetText(lbEffectBackgroundBt, OnOff(Options().backgroundSound));
 }
 
+void LobbyOption::StartMusic() const {
+    platform::AudioSource* music = backgroundSound.Get();
+    if (music == nullptr) {
+        return;
+    }
+    if (music->IsPaused()) {
+        music->UnPause();
+        return;
+    }
+    if (!music->Clip()) {
+        music->SetClip(ResourceMgr::GetSound(kMusicClip));
+    }
+    music->Play();
+}
+
 void LobbyOption::ShowSignInState() const {
     SetText(lbSignInOut, GameServiceLogin::IsSignedIn() ? kSignOut : kSignIn);
 }
@@ -176,12 +192,12 @@ void LobbyOption::ClickEffectSound() {
 void LobbyOption::ClickEffectBackground() {
     Options().backgroundSound = !Options().backgroundSound;
     SetText(lbEffectBackgroundBt, OnOff(Options().backgroundSound));
-    if (platform::AudioSource* music = backgroundSound.Get()) {
-        if (Options().backgroundSound) {
-            music->Play();
-        } else {
+    if (!Options().backgroundSound) {
+        if (platform::AudioSource* music = backgroundSound.Get()) {
             music->Pause();
         }
+    } else {
+        StartMusic();
     }
     ShowSwitch(btSoundBackground, Options().backgroundSound);
 }

@@ -27,6 +27,7 @@ class LobbyOption : public LobbyMono {
 public:
     static constexpr std::string_view kOnSprite = "UI_BTN_YELLOW";
     static constexpr std::string_view kOffSprite = "UI_BTN_B-GRAY";
+    static constexpr std::string_view kMusicClip = "BGM_Lobby";     // when the scene gives the source none
     static constexpr std::string_view kSignIn = "Sign In";
     static constexpr std::string_view kSignOut = "Sign Out";
     static constexpr std::size_t kUuidShown = 12;
@@ -103,6 +104,8 @@ private:
     // Runs the cloud step once signed in: at once when signed in, else after a sign-in.
     void                WithSignIn(void (LobbyOption::*step)());
     void                ShowToggles() const;
+    // Resumes paused music where it stopped, else starts the lobby theme from its top.
+    void                StartMusic() const;
     void                ShowSignInState() const;
     void                ShowCloudTime() const;
     void                ShowCouponCaption() const;

@@ -5,6 +5,8 @@
 #include "lobby/options/LanguagePopup.h"
 #include "lobby/options/LobbyOption.h"
 #include "platform/audio/AudioSettings.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/NullAudioBackend.h"
 #include "platform/sdk/FakeDeviceInfo.h"
 #include "platform/sdk/FakeGameService.h"
 #include "platform/sdk/FakeNetworkReachability.h"
@@ -16,6 +18,8 @@ namespace {
 using platform::UiTestDriver;
 
 constexpr const char* kOption = "UI Root/Option";
+constexpr const char* kOptionButton = "UI Root/Lobby/MainUI/MainHide/btOption";
+constexpr const char* kClose = "UI Root/Option/Frame/btClose";
 constexpr const char* kShadow = "UI Root/Option/Frame/Shadow/Switch";
 constexpr const char* kSound = "UI Root/Option/Frame/Sound/Switch";
 constexpr const char* kMusic = "UI Root/Option/Frame/Music/Switch";
@@ -245,6 +249,53 @@ TEST_F(LobbyOptionTest, AFailedCloudSaveLeavesTheTimeAndSaysSo) {
     Press(kCloudSave);
     EXPECT_EQ(PopupText(), TableMgr::LocalizeString("R30q") + " " + TableMgr::LocalizeString("dhOj"));
     EXPECT_NE(Text(Panel().lbCloudTime).find(GameDataMgr::optionData.cloudSaveTime), std::string::npos);
+}
+
+// The lobby theme as the mixer has it: playing, paused, or not there at all.
+enum class Heard { Playing, Paused, Nothing };
+
+Heard LobbyTheme() {
+    const auto* mixer = dynamic_cast<const platform::NullAudioBackend*>(&platform::AudioSystem::Current()->Backend());
+    for (const auto& [id, voice] : mixer->Voices()) {
+        if (voice.clipName == LobbyOption::kMusicClip) {
+            return voice.paused ? Heard::Paused : Heard::Playing;
+        }
+    }
+    return Heard::Nothing;
+}
+
+TEST_F(LobbyOptionTest, TheMusicSwitchPausesAndResumesTheLobbyTheme) {
+    for (const int lobby : {2, 3}) {
+        SCOPED_TRACE(lobby);
+        OpenLobby(lobby);
+        EXPECT_EQ(LobbyTheme(), Heard::Playing) << "the theme plays from the lobby's first frame";
+        engine->RunFor(1.0);
+
+        const struct {
+            const char* press;
+            Heard       heard;
+            const char* shown;
+            const char* why;
+        } steps[] = {
+            {kOptionButton, Heard::Playing, "ON", "opening the panel leaves the music alone"},
+            {kMusic, Heard::Paused, "OFF", "music off"},
+            {kSound, Heard::Paused, "OFF", "effect sound is not the music's switch"},
+            {kMusic, Heard::Playing, "ON", "music on again"},
+            {kSound, Heard::Playing, "ON", "effect sound back on"},
+            {kClose, Heard::Playing, "ON", "closing the panel keeps it playing"},
+        };
+        for (const auto& step : steps) {
+            Press(step.press);
+            EXPECT_EQ(LobbyTheme(), step.heard) << step.why;
+            EXPECT_EQ(Text(Panel().lbEffectBackgroundBt), step.shown) << step.why;
+        }
+        EXPECT_GT(Panel().backgroundSound->PlaybackTime(), 1.0f) << "resumed where it stopped, not restarted";
+    }
+    Press(kOptionButton);
+    Press(kMusic);
+    EXPECT_FALSE(GameDataMgr::optionData.backgroundSound);
+    OpenLobby(2);
+    EXPECT_NE(LobbyTheme(), Heard::Playing) << "a lobby opened with music off stays quiet";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "lobby/gacha/RandomMachine.h"
+#include "lobby/LobbyEventButton.h"
 #include "lobby/tests/LobbyFixture.h"
 #include "platform/base/Random.h"
 
@@ -14,6 +15,7 @@ namespace {
 
 using platform::UiTestDriver;
 
+inline constexpr const char* kGachaButton = "UI Root/Lobby/MainUI/btRandomMachine";
 inline constexpr const char* kOpenButton = "UI Root/RandomMachine/Box/Open";
 inline constexpr const char* kAgainButton = "UI Root/RandomMachine/Result/Buttons1/Again";
 inline constexpr const char* kResultBack = "UI Root/RandomMachine/Result/Buttons2/Back";
@@ -25,6 +27,23 @@ struct RandomMachineTest : LobbyFixture {
         Profile().possessCharacterSkin = std::move(ownedSkins);
         GameDataMgr::SaveProfile();
         OpenLobby();
+    }
+    // Presses the lobby's gacha button once its slide has ended; true when the press reached it.
+    bool PressGachaButton() {
+        RunSeconds(LobbyEventButton::kSlideSeconds + 0.1);
+        const bool pressed = UiTestDriver::PressButton(kGachaButton);
+        engine->RunFrame();
+        return pressed;
+    }
+    void OpenGacha() {
+        ASSERT_TRUE(PressGachaButton());
+        ASSERT_TRUE(Lobby().randomMachine->ActiveSelf());
+    }
+    bool GachaButtonIn() const { return Lobby().btRandomMachine->isShow; }
+    static bool AskedForInterstitial(const platform::LogCapture& log) {
+        const std::vector<std::string>& lines = log.Lines();
+        return std::any_of(lines.begin(), lines.end(),
+                           [](const std::string& line) { return line.find("CloseInterstitial") != std::string::npos; });
     }
     RandomMachine& Gacha() const { return *Lobby().randomMachine->GetComponent<RandomMachine>(); }
     int Price() const { return Lobby().GachaGold; }
@@ -50,7 +69,7 @@ struct RandomMachineTest : LobbyFixture {
 TEST_F(RandomMachineTest, ThePriceIsTheShopsGachaRowAndShowsOnBothViews) {
     OpenWithGold(5000);
     EXPECT_EQ(Price(), 1000);
-    Lobby().ClickRandomMachine();
+    OpenGacha();
     EXPECT_EQ(Gacha().lbBoxGachaGold->text(), "1000");
     EXPECT_EQ(Gacha().lbResultGachaGold->text(), "1000");
     EXPECT_EQ(Gacha().titleLabel->Text(), TableMgr::LocalizeString(RandomMachine::kTitleKey));
@@ -78,7 +97,7 @@ TEST_P(RandomMachineDraw, ADrawUnlocksOnlyASkinNotOwnedYet) {
     }
     OpenWithGold(3000, owned);
     platform::Random::InitState(c.seed);
-    Lobby().ClickRandomMachine();
+    OpenGacha();
     OpenBox();
     const std::string skin = ShownSkin();
     ASSERT_FALSE(skin.empty());
@@ -113,7 +132,7 @@ TEST_F(RandomMachineTest, TheSameSeedDrawsTheSameSkins) {
 
 TEST_F(RandomMachineTest, TwiceThePriceBuysTwoBoxesAndGoldNeverGoesBelowZero) {
     OpenWithGold(2000);
-    Lobby().ClickRandomMachine();
+    OpenGacha();
     OpenBox();
     EXPECT_EQ(Profile().gold, 1000);
     EXPECT_EQ(Boxes(), 1);
@@ -140,6 +159,7 @@ TEST_F(RandomMachineTest, TwiceThePriceBuysTwoBoxesAndGoldNeverGoesBelowZero) {
 
 TEST_F(RandomMachineTest, WithTooLittleGoldTheGachaDoesNotOpenOrDraw) {
     OpenWithGold(999);
+    EXPECT_FALSE(PressGachaButton()) << "the button stays off screen";
     Lobby().ClickRandomMachine();
     EXPECT_FALSE(Lobby().randomMachine->ActiveSelf());
     Lobby().randomMachine->SetActive(true);   // reached some other way
@@ -153,7 +173,7 @@ TEST_F(RandomMachineTest, WithTooLittleGoldTheGachaDoesNotOpenOrDraw) {
 
 TEST_F(RandomMachineTest, ButtonsAndTheBackKeyWaitWhileTheBoxOpens) {
     OpenWithGold(5000);
-    Lobby().ClickRandomMachine();
+    OpenGacha();
     ASSERT_TRUE(UiTestDriver::PressButton(kOpenButton));
     EXPECT_FALSE(Gacha().buttonEnable);
     UiTestDriver::BackKey();
@@ -169,7 +189,7 @@ TEST_F(RandomMachineTest, ButtonsAndTheBackKeyWaitWhileTheBoxOpens) {
 TEST_F(RandomMachineTest, ClosingAfterABoxAsksForAnInterstitialAndWithoutOneDoesNot) {
     for (const bool open : {false, true}) {
         OpenWithGold(5000);
-        Lobby().ClickRandomMachine();
+        OpenGacha();
         if (open) {
             OpenBox();
         }
@@ -178,10 +198,7 @@ TEST_F(RandomMachineTest, ClosingAfterABoxAsksForAnInterstitialAndWithoutOneDoes
         engine->RunFrames(2);
         EXPECT_FALSE(Lobby().randomMachine->ActiveSelf());
         EXPECT_EQ(Lobby().popupMono.Count(), 1);
-        const std::vector<std::string>& lines = log.Lines();
-        const bool asked = std::any_of(lines.begin(), lines.end(),
-                                       [](const std::string& line) { return line.find("CloseInterstitial") != std::string::npos; });
-        EXPECT_EQ(asked, open);
+        EXPECT_EQ(AskedForInterstitial(log), open);
         Restart();
     }
 }
@@ -199,8 +216,29 @@ TEST_F(RandomMachineTest, ASkinBoughtInTheShopIsPresentedWithoutTheNewMark) {
     EXPECT_TRUE(Shown(Gacha().goResultButton2));
     EXPECT_FALSE(Shown(Gacha().goResultButton1));
     EXPECT_EQ(Boxes(), 0);
+    const platform::LogCapture log;
     ASSERT_TRUE(UiTestDriver::PressButton(kResultBack));
     EXPECT_FALSE(Lobby().randomMachine->ActiveSelf());
+    EXPECT_FALSE(AskedForInterstitial(log)) << "a paid skin is no opened box";
+}
+
+// The button is in while the gold pays for a draw and out while it does not, whatever wrote
+// the gold: the opening, a draw, or a purchase that brought gold back.
+TEST_F(RandomMachineTest, TheGachaButtonFollowsTheGold) {
+    OpenWithGold(1500);
+    ASSERT_TRUE(PressGachaButton()) << "enough gold at the opening";
+    OpenBox();
+    EXPECT_EQ(Profile().gold, 500);
+    ASSERT_TRUE(UiTestDriver::PressButton(kResultBack));
+    EXPECT_FALSE(GachaButtonIn());
+    EXPECT_FALSE(PressGachaButton()) << "500 gold does not pay for a draw";
+    EXPECT_FALSE(Lobby().randomMachine->ActiveSelf());
+
+    Lobby().SetGold(Profile().gold + 600);
+    EXPECT_TRUE(GachaButtonIn());
+    OpenGacha();
+    OpenBox();
+    EXPECT_EQ(Profile().gold, 100);
 }
 
 }  // namespace

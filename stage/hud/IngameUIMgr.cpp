@@ -491,7 +491,13 @@ void IngameUIMgr::OnReSetTimeScale() {
 }
 
 void IngameUIMgr::ClickUserLoadButton() {
+    // Without a slot the scene would reload as a new run and the one being played would be lost.
+    if (!GameDataMgr::IsUserSaveData()) {
+        platform::Log::Warning("ClickUserLoadButton: there is no saved slot to load");
+        return;
+    }
     GameDataMgr::UserDirectLoadData();
+    GameDataMgr::IsLoadedGame = true;
     UILoading::StartTiming(kTimingCategory, kTimingName);
     platform::Engine::Current().LoadScene(GameDataMgr::stageID);
     HexolithNative::Instance().isMainlobbyShowInterstitialAd = true;

@@ -31,10 +31,15 @@ void IngameOption::RegisterEntries() {
         {"ClickUserSaveButton", &IngameOption::ClickUserSaveButton},
         {"ClickExit", &IngameOption::ClickExit},
     };
-    // The continue button resumes through the HUD, which owns the pause.
+    // The continue and load buttons act through the HUD, which owns the pause and the load.
     RegisterMessage("ClickOptionHide", [] {
         if (IngameUIMgr* hud = IngameUIMgr::Instance()) {
             hud->ClickOptionHide();
+        }
+    });
+    RegisterMessage("ClickUserLoadButton", [] {
+        if (IngameUIMgr* hud = IngameUIMgr::Instance()) {
+            hud->ClickUserLoadButton();
         }
     });
     for (const auto& [name, entry] : entries) {
@@ -51,6 +56,7 @@ void IngameOption::Start() {
     SetText(lbEffectBackground, TableMgr::LocalizeString("LjTH"));
     SetText(lbExit, TableMgr::LocalizeString("kIKj"));
     SetText(lbSave, TableMgr::LocalizeString("R30q"));
+    SetText(lbLoad, TableMgr::LocalizeString("BgMG"));
 
     const OptionInfo& options = GameDataMgr::optionData;
     SetText(lbShadowEffectBt, OnOff(options.shadowEffect));
@@ -157,6 +163,9 @@ void IngameOption::UpdateSavedDate() {
     if (platform::Label* title = lbSavedTitle.Get()) {
         title->GetGameObject().SetActive(!date.empty());
     }
+    if (platform::GameObject* load = btLoad.Get()) {
+        load->SetActive(GameDataMgr::IsUserSaveData());
+    }
 }
 
 void IngameOption::ClickExit() {
@@ -183,6 +192,8 @@ void IngameOption::ReadFields(const platform::FieldReader& fields) {
     fields.Read("lbEffectSound", lbEffectSound);
     fields.Read("lbEffectBackground", lbEffectBackground);
     fields.Read("lbSave", lbSave);
+    fields.Read("lbLoad", lbLoad);
+    fields.Read("btLoad", btLoad);
     fields.Read("lbContinue", lbContinue);
     fields.Read("lbExit", lbExit);
     fields.Read("lbSavedDate", lbSavedDate);

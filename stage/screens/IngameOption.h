@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -30,6 +31,9 @@ public:
     platform::Ref<platform::Label>  lbEffectSound;
     platform::Ref<platform::Label>  lbEffectBackground;
     platform::Ref<platform::Label>  lbSave;
+    platform::Ref<platform::Label>  lbLoad;
+    // Loads the manual slot through the HUD; shown only while there is a slot to load.
+    platform::Ref<platform::GameObject> btLoad;
     platform::Ref<platform::Label>  lbContinue;
     platform::Ref<platform::Label>  lbExit;
     platform::Ref<platform::Label>  lbSavedDate;

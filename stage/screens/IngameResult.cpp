@@ -114,7 +114,7 @@ void IngameResult::ShowResult() {
     if (gold <= 0) {
         EnableButtonAD();
     }
-    AnalyticsEvents::StageClear(GameDataMgr::ingameData.enemyInfo.waveCount);
+    AnalyticsEvents::StageClear(GameDataMgr::ingameData.enemyInfo.WaveNumber());
 }
 
 void IngameResult::FillRankingRow() const {

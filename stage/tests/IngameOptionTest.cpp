@@ -4,6 +4,7 @@
 #include "platform/render/QualitySettings.h"
 #include "platform/storage/Prefs.h"
 #include "platform/time/Time.h"
+#include "platform/ui/UiTestDriver.h"
 #include "stage/tests/ScreensRig.h"
 
 #include <gtest/gtest.h>
@@ -146,6 +147,106 @@ TEST_F(IngameOptionTest, TheContinueButtonResumesThroughTheHud) {
     EXPECT_FALSE(Shown(Option()));
     EXPECT_FLOAT_EQ(platform::Time::TimeScale(), 1.0f);
 }
+
+// ---- the manual slot, through the panel's buttons ----
+
+inline constexpr const char* kSaveButton = "UI Ingame/IngameOption/Frame/btSave";
+inline constexpr const char* kLoadButton = "UI Ingame/IngameOption/Frame/btLoad";
+inline constexpr const char* kExitButton = "UI Ingame/IngameOption/Frame/btExit";
+
+struct ManualSlotTest : IngameOptionTest {
+    // The scene index a lobby's start records, and so the one the slot keeps.
+    void SetUp() override { GameDataMgr::stageID = StageRig::kIngameIndex; }
+    void OpenPause() {
+        hud->ClickOptionShow();
+        Engine().RunFrame();
+    }
+    bool LoadOffered() { return Option().btLoad->ActiveSelf(); }
+    void PlaceBody(float x, float z) { Player().GetTransform().SetPosition(platform::Vector3(x, 0.0f, z)); }
+    // Presses the load button and waits for the game scene it loads, as the rig sets it up.
+    void PressLoad() {
+        // A mark on the scene being left: gone once the new one stands.
+        Engine().ActiveScene().CreateObject("LeftScene");
+        ASSERT_TRUE(platform::UiTestDriver::PressButton(kLoadButton));
+        ASSERT_TRUE(stage->RunUntil(
+            [this] { return platform::GameObject::Find("LeftScene") == nullptr && Find<IngameOption>() != nullptr; }, 5.0f));
+        AddSessionAndHud();
+        hud->playerCharacter = PlayerMgr::Instance().playerCharacter;
+        // A loaded run resumes after its countdown.
+        Engine().RunFor(ContinueGameCount::kLeadIn + ContinueGameCount::kResumeCount + 0.2);
+    }
+    // Ends the run by the pause panel's exit or by a death without revival, then leaves the
+    // result for a lobby.
+    void EndRun(bool byDeath) {
+        if (byDeath) {
+            Die();
+            Engine().RunFrame();
+            ASSERT_TRUE(platform::UiTestDriver::PressButton("RevivalSelection/Frame/btJump"));
+        } else {
+            OpenPause();
+            ASSERT_TRUE(platform::UiTestDriver::PressButton(kExitButton));
+        }
+        ASSERT_TRUE(Shown(Result()));
+        Engine().RunFrame();
+        ASSERT_TRUE(platform::UiTestDriver::PressButton("IngameResult/Frame/btLobby"));
+        ASSERT_TRUE(stage->RunUntil([this] { return Engine().ActiveScene().BuildIndex() != StageRig::kIngameIndex; }, 5.0f));
+    }
+};
+
+TEST_F(ManualSlotTest, TheLoadButtonIsOfferedOnceASlotExistsAndContinuesTheSavedRun) {
+    EnterRun();
+    OpenPause();
+    EXPECT_FALSE(LoadOffered()) << "no slot to load";
+    PlaceBody(5.0f, -3.0f);
+    ASSERT_TRUE(platform::UiTestDriver::PressButton(kSaveButton));
+    EXPECT_TRUE(LoadOffered());
+    ASSERT_TRUE(platform::UiTestDriver::PressButton("UI Ingame/IngameOption/Frame/btContinue"));
+    PlaceBody(-8.0f, 8.0f);
+    Engine().RunFor(0.5);
+
+    OpenPause();
+    PressLoad();
+    EXPECT_TRUE(GameDataMgr::isContinueState);
+    EXPECT_TRUE(GameDataMgr::IsLoadedGame);
+    const platform::Vector3 body = Player().GetTransform().Position();
+    EXPECT_NEAR(body.x, 5.0f, 0.01f) << "the body stands where the slot was saved";
+    EXPECT_NEAR(body.z, -3.0f, 0.01f);
+}
+
+struct SlotGoldCase {
+    const char*         why;
+    bool                byDeath;
+};
+
+class SlotGoldTest : public ManualSlotTest, public ::testing::WithParamInterface<SlotGoldCase> {};
+
+// Gold saved in the slot is part of the run that saved it: once that run has paid it, loading
+// the slot and finishing again pays only what the loaded run earns on top.
+TEST_P(SlotGoldTest, TheSlotsGoldIsPaidOnceWhicheverWayTheRunEnds) {
+    const SlotGoldCase& c = GetParam();
+    const int before = GameDataMgr::playerData.gold;
+    EnterRun();
+    GameDataMgr::ingameData.playerInfo.gold = 120;
+    OpenPause();
+    ASSERT_TRUE(platform::UiTestDriver::PressButton(kSaveButton));
+    ASSERT_TRUE(platform::UiTestDriver::PressButton("UI Ingame/IngameOption/Frame/btContinue"));
+    EndRun(c.byDeath);
+    ASSERT_EQ(GameDataMgr::playerData.gold, before + 120);
+
+    EnterRun();
+    OpenPause();
+    ASSERT_TRUE(LoadOffered());
+    PressLoad();
+    EXPECT_EQ(GameDataMgr::ingameData.playerInfo.gold, 0) << "the loaded run starts with nothing to pay";
+    GameDataMgr::ingameData.playerInfo.gold += 30;
+    EndRun(c.byDeath);
+    EXPECT_EQ(GameDataMgr::playerData.gold, before + 120 + 30) << "only what the loaded run earned";
+    EXPECT_EQ(ProfileOnDisk().gold, GameDataMgr::playerData.gold);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, SlotGoldTest, ::testing::Values(
+    SlotGoldCase{"left from the pause panel", false},
+    SlotGoldCase{"ended by a death without revival", true}));
 
 }  // namespace
 }  // namespace game::testing

@@ -118,14 +118,14 @@ TEST_F(IngameResultTest, TheRankingRowShowsThisRunWithTheFirstSkillAndThreeItemP
     GameDataMgr::playerData.selectSkills = {"OVP", "nOC"};
     GameDataMgr::playerData.selectItem = {"item001"};
     GameDataMgr::ingameData.playerInfo.score = 4200;
-    GameDataMgr::ingameData.enemyInfo.waveCount = 7;
+    GameDataMgr::ingameData.enemyInfo.waveCount = 6;   // the row of wave 7
     GameDataMgr::ingameData.enemyInfo.enemyCount = 96;
     OpenWith(10, 0);
     ASSERT_TRUE(row.row);
     EXPECT_EQ(row.row->first, 0) << "no rank shown";
     const RankingInfo& entry = row.row->second;
     EXPECT_EQ(entry.score, 4200);
-    EXPECT_EQ(entry.waveCount, 7);
+    EXPECT_EQ(entry.waveCount, 7) << "the wave reached, not its row";
     EXPECT_EQ(entry.enemyCount, 96);
     EXPECT_EQ(entry.equipCharacterSkin, GameDataMgr::playerData.equipCharacterSkin);
     EXPECT_EQ(entry.selectSkill, std::vector<std::string>{"OVP"});

@@ -1,6 +1,7 @@
 #include "combat/run/PlayerAbilityMgr.h"
 #include "foundation/tests/SavingChild.h"
 #include "platform/time/Time.h"
+#include "stage/EnemyMgr.h"
 #include "stage/tests/ScreensRig.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +88,31 @@ TEST_F(RunPersistenceTest, AProcessKilledDuringARunContinuesFromItsLastSave) {
     Engine().RunFor(ContinueGameCount::kLeadIn + ContinueGameCount::kResumeCount + 0.2);
     EXPECT_TRUE(Countdown().isStart);
     EXPECT_FLOAT_EQ(platform::Time::TimeScale(), 1.0f) << "and resumes once it has counted down";
+}
+
+// Paused in the opening, before the first wave began: the snapshot holds no wave to resume, so
+// the continue opens wave 1 in full instead of an empty wave that clears and pays at once.
+TEST_F(RunPersistenceTest, ARunPausedBeforeItsFirstWaveContinuesIntoAWholeFirstWave) {
+    EnterRun();
+    ASSERT_FALSE(EnemyMgr::_instance->isIngameStart) << "still in the opening";
+    Pause();
+    const std::optional<IngameData> stored = SnapshotStored();
+    ASSERT_TRUE(stored);
+    ASSERT_TRUE(stored->enemyInfo.enemyCounts.empty());
+
+    StartProcess();
+    ASSERT_TRUE(GameDataMgr::isContinueState);
+    EnterRun();
+    Engine().RunFor(ContinueGameCount::kLeadIn + ContinueGameCount::kResumeCount + 1.0);
+    const EnemyMgr& director = *EnemyMgr::_instance;
+    const int firstTarget = director.stageInfo.waveInfos.front().nextKillCount;
+    ASSERT_GT(firstTarget, 0);
+    EXPECT_EQ(director.waveCount, 0);
+    EXPECT_EQ(director.nextEnemyCount, firstTarget) << "wave 1's kill target";
+    EXPECT_GT(EnemyMgr::enemyList.size(), 0u) << "its first batch";
+    EXPECT_EQ(director.waitingTime, 0.0f) << "no break after an instant clear";
+    EXPECT_EQ(GameDataMgr::ingameData.playerInfo.gold, 0) << "no clear bonus";
+    EXPECT_EQ(GameDataMgr::clearWaveID, 0);
 }
 
 TEST_F(RunPersistenceTest, AProcessKilledOnTheResultScreenOffersNoContinueAndHasTheRunsGoldOnce) {
