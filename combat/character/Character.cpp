@@ -54,9 +54,9 @@ void Character::Awake() {
     if (platform::AudioSource* emitter = soundEmitter.Get()) {
         emitter->SetVolume(platform::AudioSettings::EffectsVolume());
     }
-    isInvincible = false;
+    isInvincible.Clear();
     isDead = false;
-    isUncontroll = false;
+    isUncontroll.Clear();
     SetCurrentDebuffs(Debuff::None);
     for (const Debuff debuff : kAllDebuffs) {
         debuffColliderCount[debuff] = 0;
@@ -84,6 +84,7 @@ void Character::OnDisable() {
     // Disabling stopped every routine: forget the ones we were tracking.
     knockbackProcess = {};
     knockbackPhase = KnockbackPhase::Idle;
+    HoldKnockback(false);
     for (DebuffProperty* property : {&blazeProperty, &freezingProperty, &poisonProperty}) {
         property->process = {};
     }
@@ -415,11 +416,16 @@ void Character::Knockback(const Vector3& dir, float moveLength, float stunTime) 
     knockbackProcess = StartCoroutine(KnockbackProcess(dir, moveLength, stunTime));
 }
 
+// The knock-back's own hold: releasing it leaves a revival's or a skill's protection standing.
+void Character::HoldKnockback(bool held) {
+    isInvincible.Set(HeldFlag::Reason::Knockback, held);
+    isUncontroll.Set(HeldFlag::Reason::Knockback, held);
+}
+
 platform::Routine Character::KnockbackProcess(Vector3 dir, float moveLength, float stunTime) {
     AttackEvent(false, static_cast<int>(CharacterAnimator::AttackEvent::AttackLeft));
     AttackEvent(false, static_cast<int>(CharacterAnimator::AttackEvent::AttackRight));
-    isInvincible = true;
-    isUncontroll = true;
+    HoldKnockback(true);
     if (CharacterAnimator* animator = characterAnimator.Get()) {
         animator->AnimType(CharacterAnimator::hashIds.KnockbackState, 1);
         animator->Knockback();
@@ -429,8 +435,7 @@ platform::Routine Character::KnockbackProcess(Vector3 dir, float moveLength, flo
     knockbackPhase = KnockbackPhase::Sliding;
     co_await platform::WaitUntil{[this] { return knockbackPhase != KnockbackPhase::Sliding; }};
 
-    isInvincible = false;
-    isUncontroll = false;
+    HoldKnockback(false);
     if (stunTime > 0.0f) {
         SetDebuff(Debuff::Stun, 0.0f, stunTime);
         float elapsed = 0.0f;
@@ -440,14 +445,12 @@ platform::Routine Character::KnockbackProcess(Vector3 dir, float moveLength, flo
         }
     }
     knockbackPhase = KnockbackPhase::GettingUp;
-    isInvincible = true;
-    isUncontroll = true;
+    HoldKnockback(true);
     if (CharacterAnimator* animator = characterAnimator.Get()) {
         animator->AnimType(CharacterAnimator::hashIds.KnockbackState, 2);
     }
     co_await platform::WaitForSeconds{kGetUpSeconds};
-    isInvincible = false;
-    isUncontroll = false;
+    HoldKnockback(false);
     knockbackPhase = KnockbackPhase::Idle;
     knockbackProcess = {};
 }

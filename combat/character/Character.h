@@ -1,6 +1,7 @@
 #pragma once
 
 #include "combat/character/Debuff.h"
+#include "combat/character/HeldFlag.h"
 #include "foundation/util/Timer.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Component.h"
@@ -55,8 +56,10 @@ public:
     deadCallback        DeadCallback;
     float               moveSpeedOffset = 1.0f;
     float               moveSpeed = 0.0f;
-    bool                isInvincible = false;
-    bool                isUncontroll = false;
+    // Ignores Hit, knock-back and damage-over-time ticks while anything holds it.
+    HeldFlag            isInvincible;
+    // Input and hit reactions are ignored while anything holds it.
+    HeldFlag            isUncontroll;
     float               hitLimit = 0.4f;
 
     // The one damage entry of every source. Ignored while invincible or dead, and for damage <= 0.
@@ -140,6 +143,7 @@ private:
     platform::Routine   PoisonProcess();
     platform::Routine   StackedTicks(Debuff flag, DebuffProperty& property, bool withAccuracy);
     platform::Routine   TimeProcess(Debuff debuff, float delayTime);
+    void                HoldKnockback(bool held);
     platform::Routine   KnockbackProcess(platform::Vector3 dir, float moveLength, float stunTime);
 
     platform::Ref<platform::Rigidbody> body;

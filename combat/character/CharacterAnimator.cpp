@@ -1,5 +1,7 @@
 #include "combat/character/CharacterAnimator.h"
 
+#include "combat/weapon/RPG.h"
+
 #include <any>
 
 namespace game {
@@ -21,6 +23,7 @@ void CharacterAnimator::Awake() {
     RegisterMessage("AttackEventExit", [this](const platform::MessageArg& arg) { AttackEventExit(EventInt(arg)); });
     RegisterMessage("AttackEventWait", [this](const platform::MessageArg& arg) { AttackEventWait(EventInt(arg)); });
     RegisterMessage("DeadEvent", [this](const platform::MessageArg& arg) { DeadEvent(EventInt(arg)); });
+    RegisterMessage("ReloadEnd", [this] { ReloadEnd(); });
 }
 
 void CharacterAnimator::Start() {
@@ -115,6 +118,15 @@ void CharacterAnimator::AttackEventWait(int) {
 void CharacterAnimator::DeadEvent(int type) {
     if (Character* owner = character.Get()) {
         owner->DeadEvent(type);
+    }
+}
+
+void CharacterAnimator::ReloadEnd() {
+    if (!rpg) {
+        rpg = GetComponentInChildren<RPG>(true);
+    }
+    if (RPG* launcher = rpg.Get()) {
+        launcher->ReloadEnd();
     }
 }
 

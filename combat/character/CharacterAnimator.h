@@ -10,6 +10,8 @@
 
 namespace game {
 
+class RPG;
+
 // Wraps a model's animation state machine: names its parameters once, gives the characters
 // their few commands, and forwards the clips' animation events to the owning Character.
 class CharacterAnimator : public platform::Component {
@@ -52,6 +54,8 @@ public:
     void                AttackEventExit(int type);
     void                AttackEventWait(int type);
     void                DeadEvent(int type);
+    // The rocket launcher's reload motion has ended: its rocket shows again.
+    void                ReloadEnd();
 
     Character*          Owner() const { return character.Get(); }
     platform::Animator* StateMachine() const { return stateMachine.Get(); }
@@ -69,6 +73,8 @@ private:
     platform::Ref<Character> character;
     platform::Ref<platform::Animator> stateMachine;
     Timer               hitTime;
+    // Looked up at the first reload end, and again only when that launcher is gone.
+    platform::Ref<RPG>  rpg;
 };
 
 template <typename T>

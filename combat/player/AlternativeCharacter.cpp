@@ -30,7 +30,7 @@ void AlternativeCharacter::Dead() {
 }
 
 void AlternativeCharacter::Start() {
-    isInvincible = true;
+    isInvincible.Hold(HeldFlag::Reason::Mech);
     PlayerCharacter::Start();
 }
 

@@ -117,14 +117,13 @@ void MechSwap::SwapOut() {
 
 platform::Routine MechSwap::SwapInProcess() {
     PlayerCharacter* body = player.Get();
-    const bool wasInvincible = body->isInvincible;
-    body->isInvincible = true;
+    body->isInvincible.Hold(HeldFlag::Reason::MechSwap);
     platform::GameObject* effect = FollowingEffect::SpawnOnGround(kChangeEffect, body->GetTransform());
     const platform::Ref<platform::GameObject> effectRef(effect);
     co_await platform::WaitForSeconds{kSwapInWait};
     SwapIn();
     if (PlayerCharacter* still = player.Get()) {
-        still->isInvincible = wasInvincible;
+        still->isInvincible.Release(HeldFlag::Reason::MechSwap);
     }
     if (AlternativeCharacter* armour = mech.Get()) {
         FollowingEffect::Retarget(effectRef.Get(), armour->GetTransform());
@@ -134,11 +133,8 @@ platform::Routine MechSwap::SwapInProcess() {
 
 platform::Routine MechSwap::SwapOutProcess() {
     GameDataMgr::ingameData.playerInfo.isRevivalMiniGunState = false;
-    PlayerCharacter* body = player.Get();
-    bool wasInvincible = false;
-    if (body != nullptr) {
-        wasInvincible = body->isInvincible;
-        body->isInvincible = true;
+    if (PlayerCharacter* body = player.Get()) {
+        body->isInvincible.Hold(HeldFlag::Reason::MechSwap);
     }
     platform::GameObject* effect = nullptr;
     if (AlternativeCharacter* armour = mech.Get()) {
@@ -148,7 +144,7 @@ platform::Routine MechSwap::SwapOutProcess() {
     co_await platform::WaitForSeconds{kSwapOutWait};
     SwapOut();
     if (PlayerCharacter* still = player.Get()) {
-        still->isInvincible = wasInvincible;
+        still->isInvincible.Release(HeldFlag::Reason::MechSwap);
         FollowingEffect::Retarget(effectRef.Get(), still->GetTransform());
         platform::UISoundPlayer::Play(ResourceMgr::GetSound(kBurstSound));
         EnemyFeed::SetEnemyExplosion(kSwapOutPush, still->GetTransform().Position(), kPushRadius);

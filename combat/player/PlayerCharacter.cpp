@@ -461,7 +461,7 @@ void PlayerCharacter::Skill2(std::function<void()> callback) {
     minigunSkillRunning = true;
     endSkillCallBack = std::move(callback);
     endSkill2Process = StartCoroutine(EndSkill2After(static_cast<float>(skillLevel) * 5.0f + 15.0f));
-    isInvincible = true;
+    isInvincible.Hold(HeldFlag::Reason::HeavyArmour);
 }
 
 platform::Routine PlayerCharacter::EndSkill2After(float seconds) {
@@ -480,7 +480,7 @@ void PlayerCharacter::EndSkill2() {
     }
     minigunSkillRunning = false;
     MechSwap::Instance().ChangeReturn(true);
-    isInvincible = false;
+    isInvincible.Release(HeldFlag::Reason::HeavyArmour);
     if (std::function<void()> callback = std::exchange(endSkillCallBack, nullptr)) {
         callback();
     }
@@ -529,8 +529,8 @@ platform::Routine PlayerCharacter::RevivalRoutine(RevivalType type) {
             co_await platform::NextFrame{};
         }
         if (AlternativeCharacter* mech = swap ? swap->alternativeCharacter() : nullptr) {
-            mech->isInvincible = true;
-            isInvincible = true;
+            mech->isInvincible.Hold(HeldFlag::Reason::Revival);
+            isInvincible.Hold(HeldFlag::Reason::Revival);
             isDead = false;
             immortal = FollowingEffect::Spawn(kImmortalEffect, mech->GetTransform().Position(), mech->GetTransform());
             mech->RefreshTint();
@@ -550,7 +550,7 @@ platform::Routine PlayerCharacter::RevivalRoutine(RevivalType type) {
             playerSeconds += plan.mechSeconds;
         }
     }
-    isInvincible = true;
+    isInvincible.Hold(HeldFlag::Reason::Revival);
     isDead = false;
     immortal = FollowingEffect::Spawn(kImmortalEffect, GetTransform().Position(), GetTransform());
     RefreshTint();
@@ -559,7 +559,7 @@ platform::Routine PlayerCharacter::RevivalRoutine(RevivalType type) {
     if (platform::GameObject* effect = immortal.Get()) {
         platform::Object::Destroy(effect);
     }
-    isInvincible = false;
+    isInvincible.Release(HeldFlag::Reason::Revival);
     RefreshTint();
     record.revaivalTime = 0.0f;
     EndOverheatLock();

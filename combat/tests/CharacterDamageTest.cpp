@@ -16,7 +16,7 @@ TEST_F(DamageTest, GuardsKeepDamageFromTheReaction) {
     };
     for (const Case& c : cases) {
         character->received.clear();
-        character->isInvincible = c.invincible;
+        character->isInvincible.Set(HeldFlag::Reason::Revival, c.invincible);
         character->isDead = c.dead;
         character->Hit(c.damage, HitType::Normal, false, true);
         EXPECT_EQ(!character->received.empty(), c.reaches) << c.why;
@@ -152,7 +152,7 @@ TEST_F(DamageTest, TintPriorityGoldThenRedThenBlueThenGreen) {
         {Debuff::Blaze, true, platform::Color(1, 215.0f / 255.0f, 0, 1)},
     };
     for (const Case& c : cases) {
-        character->isInvincible = c.invincible;
+        character->isInvincible.Set(HeldFlag::Reason::Revival, c.invincible);
         character->SetCurrentDebuffs(c.flags);
         const platform::Color shown = BodyColor();
         EXPECT_FLOAT_EQ(shown.r, c.expected.r);

@@ -38,25 +38,25 @@ TEST_F(KnockbackGuards, StunnedInvincibleDeadOrRunningKnockbackIsIgnored) {
     struct Case { const char* why; void (*prepare)(DummyCharacter&); };
     const Case cases[] = {
         {"stunned", [](DummyCharacter& c) { c.SetDebuff(Debuff::Stun, 0.0f, 5.0f); }},
-        {"invincible", [](DummyCharacter& c) { c.isInvincible = true; }},
+        {"invincible", [](DummyCharacter& c) { c.isInvincible.Hold(HeldFlag::Reason::Revival); }},
         {"dead", [](DummyCharacter& c) { c.isDead = true; }},
     };
     for (const Case& c : cases) {
         character->DebuffClearAll();
-        character->isInvincible = false;
+        character->isInvincible.Clear();
         character->isDead = false;
         c.prepare(*character);
         character->Knockback(platform::Vector3(1, 0, 0), 0.3f, 0.0f);
         EXPECT_FALSE(character->IsKnockedBack()) << c.why;
     }
     character->DebuffClearAll();
-    character->isInvincible = false;
+    character->isInvincible.Clear();
     character->isDead = false;
     character->Knockback(platform::Vector3(1, 0, 0), 0.3f, 0.0f);
     ASSERT_TRUE(character->IsKnockedBack());
     const platform::Vector3 before = character->GetTransform().Position();
     engine.RunFor(0.25);
-    character->isInvincible = false;  // even if something lifted it, a running knock-back blocks a second
+    character->isInvincible.Clear();  // even if something lifted it, a running knock-back blocks a second
     character->Knockback(platform::Vector3(-1, 0, 0), 0.3f, 0.0f);
     engine.RunFor(0.3);
     EXPECT_GT(character->GetTransform().Position().x, before.x) << "the second push never ran";

@@ -127,7 +127,7 @@ TEST_F(CharacterTest, HitReactionOnlyWhenNotFiringLockedOrSilenced) {
         hub->isPause = true;  // keeps the hub from rewriting isAttack
         hub->isAttack = c.firing;
         player->SetCurrentDebuffs(c.stunned ? Debuff::Stun : Debuff::None);
-        player->isUncontroll = c.uncontrollable;
+        player->isUncontroll.Set(HeldFlag::Reason::Knockback, c.uncontrollable);
         player->SetHealth(player->MaxHealth);
         Hurt(20, c.isAnim);
         engine.RunFrame();
@@ -135,7 +135,7 @@ TEST_F(CharacterTest, HitReactionOnlyWhenNotFiringLockedOrSilenced) {
                       StateMachine().GetNextAnimatorStateInfo(0).IsName("Hit"),
                   c.reacts)
             << "firing " << c.firing << " stunned " << c.stunned << " uncontrollable " << c.uncontrollable;
-        player->isUncontroll = false;
+        player->isUncontroll.Clear();
         player->SetCurrentDebuffs(Debuff::None);
     }
 }
@@ -350,10 +350,12 @@ TEST_F(CharacterTest, HeavyArmourLastsFifteenSecondsPlusFivePerLevelAndASecondIs
     engine.RunFor(23.8);                          // 24.8 s
     EXPECT_EQ(ended, 0);
     EXPECT_NE(MechSwap::Instance().alternativeCharacter(), nullptr);
+    EXPECT_TRUE(player->isInvincible) << "the skill holds it on the parked body";
     engine.RunFor(0.3);                           // 25.1 s: ended; the return takes 0.36 s
     EXPECT_EQ(ended, 1) << "the first callback, once";
-    EXPECT_FALSE(player->isInvincible);
+    EXPECT_TRUE(player->isInvincible) << "the return's own wait";
     engine.RunFor(0.5);
+    EXPECT_FALSE(player->isInvincible) << "nobody holds it once back";
     EXPECT_EQ(MechCount(), 0);
     EXPECT_EQ(hub->playerCharacter.Get(), player);
 }
@@ -371,7 +373,7 @@ TEST_F(CharacterTest, MechTakesNoHitsAndCarriesTheMinigun) {
     EXPECT_EQ(player->GetTransform().Position(), MechSwap::kParking);
     engine.RunFrame();
     EXPECT_TRUE(mech->isInvincible);
-    mech->isInvincible = false;
+    mech->isInvincible.Clear();
     const int before = mech->health;
     mech->Hit(50, HitType::Normal, false, true);
     EXPECT_EQ(mech->health, before);

@@ -45,7 +45,7 @@ TEST_F(ControlTest, LockMatrix) {
         controller->ResetRoot(Vector3::Forward());
         player->SetCurrentDebuffs(c.lock == Lock::Stunned ? Debuff::Stun
                                   : c.lock == Lock::Fettered ? Debuff::Fetters : Debuff::None);
-        player->isUncontroll = c.lock == Lock::Uncontrollable;
+        player->isUncontroll.Set(HeldFlag::Reason::Knockback, c.lock == Lock::Uncontrollable);
         player->isAttackPossibility = c.lock != Lock::Overheated;
         weapon->attacks = 0;
         Move({1.0f, 0.0f});

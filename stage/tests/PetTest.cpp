@@ -109,7 +109,7 @@ TEST_F(PetFixture, ThePlayerRunningPastThirteenBreaksTheLeash) {
         SCOPED_TRACE(c.why);
         player->GetTransform().SetPosition(Vector3::Zero());
         NpcCharacter& enemy = StandingEnemy({0.0f, 0.0f, 6.0f}, 0);
-        enemy.isInvincible = true;
+        enemy.isInvincible.Hold(HeldFlag::Reason::Revival);
         PetAttackerAI& pet = MakePet({0.0f, 0.0f, 3.0f});
         engine.RunFrame();
         ASSERT_EQ(pet.targetEnemy.Get(), &enemy);
