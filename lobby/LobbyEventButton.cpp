@@ -9,6 +9,8 @@
 #include "services/ads/ADCheckPopUp.h"
 #include "services/ads/AdMobMediationManager.h"
 
+#include <utility>
+
 namespace game {
 namespace {
 
@@ -114,9 +116,9 @@ void LobbyEventButton::OnVideoResult(AdsResult result) {
 platform::Routine LobbyEventButton::DeliverResult(bool success) {
     co_await AdMobMediationManager::RewardSettleWait();
     UILoading::Hide();
-    // One attempt per lobby visit: the button leaves whatever the outcome.
-    const ResultCallback callback = std::move(resultCallback);
-    resultCallback = nullptr;
+    // One attempt per lobby visit: the button leaves whatever the outcome. A failure keeps the
+    // callback, since a video that opens late may still earn its reward.
+    const ResultCallback callback = success ? std::exchange(resultCallback, nullptr) : resultCallback;
     if (callback) {
         callback(success);
     }

@@ -224,6 +224,8 @@ private:
     static void         FinishCloudeLoad(CloudeLoadOutcome outcome);
     static void         FinishFirstLoad(bool isSuccess, const CloudeResult& result);
     static void         CheckCloudeTimeLimits();
+    // The kind's requests so far have ended: their later answers are dropped.
+    static void         Abandon(CloudeKind kind);
     static bool         IsAbandoned(CloudeKind kind, std::uint64_t serial);
     static void         Landed(CloudeKind kind, std::uint64_t serial);
     static CloudeFlight& Flight(CloudeKind kind);

@@ -98,13 +98,20 @@ void GameDataMgr::OnCloudeOpened(CloudeKind kind, std::uint64_t serial, SavedGam
     if (status != SavedGameStatus::Success) {
         platform::Log::Error("OpenWithAutomaticConflictResolution Faild!!");
         Landed(kind, serial);
-        // Both pending completions hear it; a request of the other kind still goes on.
+        // Both pending completions hear it. A request of the other kind that was told it failed
+        // must change nothing when its own answers come in later, so those are dropped.
+        const CloudeKind other = kind == CloudeKind::Save ? CloudeKind::Load : CloudeKind::Save;
+        const bool otherPending = other == CloudeKind::Save ? static_cast<bool>(cloudeSaveResult)
+                                                            : static_cast<bool>(cloudeLoadResult);
+        if (otherPending) {
+            Abandon(other);
+        }
         if (kind == CloudeKind::Save) {
             FinishCloudeSave(false);
         } else if (const CloudeResult saveCompletion = std::exchange(cloudeSaveResult, nullptr)) {
             saveCompletion(false);
         }
-        if (kind == CloudeKind::Load || cloudeLoadResult) {
+        if (kind == CloudeKind::Load || otherPending) {
             FinishCloudeLoad(CloudeLoadOutcome::Failed);
         }
         return;
@@ -257,8 +264,7 @@ void GameDataMgr::CheckCloudeTimeLimits() {
         if (!flight.waiting || now < flight.deadline) {
             continue;
         }
-        flight.waiting = false;
-        flight.abandonedUpTo = flight.latest;
+        Abandon(kind);
         const bool isSave = kind == CloudeKind::Save;
         platform::Log::Errorf("Cloud {}: the game service did not answer in {} s", isSave ? "save" : "load",
                               kCloudeTimeLimitSeconds);
@@ -270,11 +276,17 @@ void GameDataMgr::CheckCloudeTimeLimits() {
     }
 }
 
+void GameDataMgr::Abandon(CloudeKind kind) {
+    CloudeFlight& flight = Flight(kind);
+    flight.waiting = false;
+    flight.abandonedUpTo = flight.latest;
+}
+
 bool GameDataMgr::IsAbandoned(CloudeKind kind, std::uint64_t serial) {
     if (serial > Flight(kind).abandonedUpTo) {
         return false;
     }
-    platform::Log::Warning("Cloud: an answer came after its time limit; it is dropped");
+    platform::Log::Warning("Cloud: an answer came after its request had ended; it is dropped");
     return true;
 }
 

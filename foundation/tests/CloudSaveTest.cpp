@@ -201,6 +201,30 @@ TEST_F(CloudSaveTest, AFailedOpenFailsBothPendingRequestsOnce) {
     EXPECT_EQ(service->Commits(), 0);
 }
 
+TEST_F(CloudSaveTest, ALoadToldItFailedChangesNothingWhenItsReadComesInLate) {
+    GameDataMgr::playerData.gold = 800;
+    GameDataMgr::SaveProfile();
+    HoldCopy(CloudProfile(424242, 1.0));
+    service->HoldReads();
+    GameDataMgr::CloudeLoadGame(completions.Named("load"));
+    ASSERT_EQ(service->HeldCount(), 1u) << "the load's read is on its way";
+    service->SetOpenStatus(Status::NetworkError);
+    GameDataMgr::CloudeSaveGame(completions.Named("save"));
+    ASSERT_EQ(completions.heard, (std::vector<std::string>{"save:false", "load:false"}));
+
+    service->SetOpenStatus(Status::Success);
+    service->ReleaseHeld();
+    EXPECT_EQ(GameDataMgr::playerData.gold, 800) << "the read of a failed load adopts nothing";
+    ASSERT_TRUE(StoredProfile());
+    EXPECT_EQ(StoredProfile()->gold, 800);
+    EXPECT_EQ(completions.heard.size(), 2u);
+    EXPECT_EQ(GameDataMgr::LastCloudeLoadOutcome(), Outcome::Failed);
+
+    GameDataMgr::CloudeLoadGame(completions.Named("again"));
+    EXPECT_EQ(completions.heard.back(), "again:true") << "a new request is answered as usual";
+    EXPECT_EQ(GameDataMgr::playerData.gold, 424242);
+}
+
 TEST_F(CloudSaveTest, ASecondRequestReplacesThePendingCompletionOfItsKind) {
     HoldCopy(CloudProfile(77, 1.0));
     service->Hold();

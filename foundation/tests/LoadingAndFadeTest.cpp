@@ -82,6 +82,47 @@ TEST_F(LoadingTest, TheFillSweepsBackAndForthWithAPauseBetween) {
     EXPECT_NEAR(arc.FillAmount(), 1.0f, 1e-4f);
 }
 
+// A scene with a UI root and its input camera, as every shipped scene has.
+void BuildUiScene(platform::Scene& scene) {
+    platform::GameObject& sceneRoot = scene.CreateObject("UI Root");
+    sceneRoot.AddComponent<platform::UIRoot>();
+    scene.CreateObject("Camera", &sceneRoot.GetTransform()).AddComponent<platform::UICamera>();
+}
+
+platform::UICamera* NewSceneCamera(platform::Engine& engine) {
+    const std::vector<platform::UICamera*> cameras = engine.ActiveScene().FindObjectsOfType<platform::UICamera>(true);
+    return cameras.empty() ? nullptr : cameras.front();
+}
+
+TEST_F(LoadingTest, ALockTakenBeforeASceneLoadHoldsForTheNewScenesCameras) {
+    engine.Scenes().Add(2, "Lobby", BuildUiScene);
+    UIFadeInOut::TouchLock(true);
+    engine.LoadScene(2);
+    engine.RunFrame();
+    platform::UICamera* loaded = NewSceneCamera(engine);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_FALSE(loaded->Enabled()) << "the remembered lock reaches the new scene";
+    UIFadeInOut::TouchLock(true);   // the new screen's opening lock changes nothing
+    EXPECT_FALSE(loaded->Enabled());
+    UIFadeInOut::TouchLock(false);
+    EXPECT_TRUE(loaded->Enabled());
+}
+
+TEST_F(LoadingTest, ASpinnerTakenAwayByASceneLoadTakesItsLockWithIt) {
+    engine.Scenes().Add(2, "Lobby", BuildUiScene);
+    UILoading::Show();
+    ASSERT_TRUE(UIFadeInOut::isTouchLock);
+    engine.LoadScene(2);
+    engine.RunFrame();
+    EXPECT_FALSE(UIFadeInOut::isTouchLock);
+    EXPECT_FALSE(UILoading::uiLoading);
+    ASSERT_NE(NewSceneCamera(engine), nullptr);
+    EXPECT_TRUE(NewSceneCamera(engine)->Enabled());
+    UILoading::Show();   // and the next request gets its spinner
+    EXPECT_EQ(LiveSpinners(engine), 1);
+    EXPECT_TRUE(UIFadeInOut::isTouchLock);
+}
+
 TEST_F(LoadingTest, TouchLockIsOneFlagNotACount) {
     UIFadeInOut::TouchLock(true);
     UIFadeInOut::TouchLock(true);
@@ -213,6 +254,24 @@ TEST_F(FadeTest, AFadeWhoseTargetWasDestroyedStillEnds) {
     EXPECT_TRUE(log.Contains("GameStart"));
     EXPECT_FALSE(UIFadeInOut::isTouchLock);
     EXPECT_TRUE(camera->Enabled());
+}
+
+TEST_F(FadeTest, AFadeWithoutItsLogoAnimationSendsTheMessageAtOnce) {
+    struct Case { float fadeinTime; bool isAnim; const char* why; };
+    const Case cases[] = {
+        {0.0f, true, "no fade-in time"}, {0.5f, false, "no animation"}, {0.0f, false, "neither"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        starter->started = 0;
+        UIFadeInOut::FadeIn(&starter->GetGameObject(), "GameStart", c.fadeinTime, 0.5f, c.isAnim, true);
+        EXPECT_EQ(starter->started, 1);
+        UIFadeInOut::FadeOut();   // the new scene's opening uncovers the screen
+        EXPECT_FALSE(UIFadeInOut::isTouchLock);
+        EXPECT_TRUE(engine.RunUntil([] { return !UIFadeInOut::_instance; }, 2.0));
+        EXPECT_EQ(starter->started, 1);
+        EXPECT_TRUE(camera->Enabled());
+    }
 }
 
 TEST_F(FadeTest, FadeOutWithoutAnOverlayOnlyUnlocksTouch) {

@@ -38,10 +38,36 @@ TEST_F(QVUtilFiles, WriteFileCreatesTheFolderAndReadFileGivesTheBytesBack) {
     EXPECT_EQ(QVUtil::ReadFile(path), Bytes("short")) << "overwritten, not appended";
 }
 
-TEST_F(QVUtilFiles, RelativeNamesResolveInsideTheDataFolderAndAbsoluteOnesStay) {
-    EXPECT_EQ(QVUtil::pathForDocumentsFile("a/b.txt"), folder.Path() / "a/b.txt");
-    EXPECT_EQ(QVUtil::pathForDocumentsFile("/tmp/x.bin"), std::filesystem::path("/tmp/x.bin"));
-    ASSERT_TRUE(QVUtil::WriteFile(Bytes("rel"), "a/b.txt"));
+TEST_F(QVUtilFiles, NamesResolveInTheDataFoldersParentAndNeverLeaveIt) {
+    const std::filesystem::path documents = folder.Path().lexically_normal().parent_path();
+    const std::string game = folder.Path().filename().string();
+    struct Case { std::string name; std::optional<std::filesystem::path> path; const char* why; };
+    const Case cases[] = {
+        {"a/b.txt", documents / "a/b.txt", "a relative name, in the documents folder"},
+        {game + "/attachments/x.png", folder.Path() / "attachments/x.png", "the cache's own place"},
+        {Absolute("attachments/x.png"), folder.Path() / "attachments/x.png", "an absolute path inside stays"},
+        {"a/./c/../b.txt", documents / "a/b.txt", "steps that stay inside"},
+        {"../escaped.txt", std::nullopt, "a step out"},
+        {"a/../../escaped.txt", std::nullopt, "a step out after a step in"},
+        {"/etc/passwd", std::nullopt, "an absolute path elsewhere"},
+        {(documents.parent_path() / "x.bin").string(), std::nullopt, "the folder above"},
+        {"", std::nullopt, "no name"},
+        {".", std::nullopt, "the folder itself"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(QVUtil::pathForDocumentsFile(c.name), c.path) << c.why << ": " << c.name;
+    }
+    EXPECT_EQ(QVUtil::DocumentsFolder(), documents);
+}
+
+TEST_F(QVUtilFiles, ARefusedNameIsNeitherWrittenNorRead) {
+    const platform::LogCapture log;
+    EXPECT_FALSE(QVUtil::WriteFile(Bytes("x"), "../../escaped.bin"));
+    EXPECT_FALSE(QVUtil::WriteFile(std::string_view("x"), "../../escaped.txt"));
+    EXPECT_FALSE(QVUtil::ReadFile("/etc/hostname").has_value());
+    EXPECT_FALSE(std::filesystem::exists(folder.Path().parent_path().parent_path() / "escaped.bin"));
+    EXPECT_TRUE(log.Contains("refused"));
+    ASSERT_TRUE(QVUtil::WriteFile(Bytes("rel"), folder.Path().filename().string() + "/a/b.txt"));
     EXPECT_EQ(platform::Files::ReadAllBytes(folder.Path() / "a/b.txt"), Bytes("rel"));
 }
 

@@ -1,12 +1,16 @@
 #include "foundation/resource/ResourceMgr.h"
+#include "foundation/resource/ResourcePath.h"
 #include "foundation/tests/TempResources.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/base/Random.h"
+#include "platform/assets/Resources.h"
+#include "platform/storage/ScopedDataFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace game {
@@ -195,6 +199,15 @@ TEST_F(ResourceMgrTest, EnemySkinGroupIsTheNameBeforeItsLastUnderscore) {
     EXPECT_EQ(ResourceMgr::EnemySkinGroup("Walker_01"), "Walker");
     EXPECT_EQ(ResourceMgr::EnemySkinGroup("Big_Brute_02"), "Big_Brute");
     EXPECT_EQ(ResourceMgr::EnemySkinGroup("Plain"), "Plain");
+}
+
+TEST(ResourcePathTest, TheOldLayoutsFoldersSitWhereThisMachineKeepsThem) {
+    const platform::ScopedDataFolder folder;
+    EXPECT_EQ(ResourcePath::PatchFileFullPathFromDisk(), folder.Path().string());
+    const std::filesystem::path install = platform::Resources::Root().parent_path();
+    EXPECT_EQ(ResourcePath::PatchAttachmentsFullPath(), install.string() + "/../Attachments/android/");
+    EXPECT_TRUE(std::filesystem::is_directory(install)) << "the install folder exists";
+    EXPECT_EQ(ResourcePath::kSoundEffects, "SoundEffects");
 }
 
 }  // namespace

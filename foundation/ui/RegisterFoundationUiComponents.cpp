@@ -16,6 +16,7 @@
 #include "foundation/ui/WidgetAnimation.h"
 #include "platform/assets/ComponentRegistry.h"
 #include "platform/ui/RegisterUiComponents.h"
+#include "platform/ui/UICamera.h"
 
 namespace game {
 
@@ -36,6 +37,8 @@ void RegisterFoundationUiComponents() {
     ComponentRegistry::Register<AutoDeactive>("AutoDeactive");
     ComponentRegistry::Register<BillboardController>("BillboardController");
     ComponentRegistry::Register<OffShadowReceive>("OffShadowReceive");
+    // The lock is one remembered flag; the cameras of a scene loaded under it start locked.
+    platform::UICamera::SetLockedOnWake([] { return UIFadeInOut::isTouchLock; });
 }
 
 }  // namespace game

@@ -150,7 +150,8 @@ void UIFadeInOut::BeginFadeIn(platform::GameObject* caller, std::string_view mes
             fader->fadeOutTime = fadeoutTime;
         }
     }
-    if (fadeinTime != 0.0f && isAnim) {
+    const bool animated = fadeinTime != 0.0f && isAnim;
+    if (animated) {
         if (platform::GameObject* element = logoAnimation.Get()) {
             const platform::Vector3 position = element->GetTransform().LocalPosition();
             element->GetTransform().SetLocalPosition(platform::Vector3(0.0f, kHiddenLogoY, position.z));
@@ -166,6 +167,13 @@ void UIFadeInOut::BeginFadeIn(platform::GameObject* caller, std::string_view mes
             fader->target = platform::Ref<platform::GameObject>(GetGameObject());
             fader->function = "onFinish";
             fader->FadeIn();
+        }
+    }
+    if (!animated && hasTarget) {
+        // No logo routine will run to send it; the caller is waiting for its message.
+        DeliverMessage(true);
+        if (isFadeOutTrigger) {
+            FadeOut();
         }
     }
 }

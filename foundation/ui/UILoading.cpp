@@ -120,6 +120,14 @@ void UILoading::Update() {
     }
 }
 
+// A scene load takes the shown spinner with it; its lock goes too, as Hide would take it.
+void UILoading::OnDestroy() {
+    if (uiLoading.Get() == this) {
+        uiLoading.Reset();
+        UIFadeInOut::TouchLock(false);
+    }
+}
+
 void UILoading::ReadFields(const platform::FieldReader& fields) {
     fields.Read("target", target);
     fields.Read("mTargetTrans", mTargetTrans);

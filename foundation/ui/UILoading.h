@@ -46,6 +46,7 @@ protected:
     void                Awake() override;
     void                Start() override;
     void                Update() override;
+    void                OnDestroy() override;
 
 private:
     void                ValueUpdate(float value);

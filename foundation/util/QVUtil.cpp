@@ -143,24 +143,48 @@ const std::string& QVUtil::SECRET_KEY() {
     return key;
 }
 
-std::filesystem::path QVUtil::pathForDocumentsFile(std::string_view fileName) {
+std::filesystem::path QVUtil::DocumentsFolder() {
+    std::filesystem::path data = platform::AppFolders::DataFolder().lexically_normal();
+    if (!data.has_filename()) {
+        data = data.parent_path();   // a trailing separator
+    }
+    return data.parent_path();
+}
+
+std::optional<std::filesystem::path> QVUtil::pathForDocumentsFile(std::string_view fileName) {
+    const std::filesystem::path folder = DocumentsFolder();
     const std::filesystem::path name{std::string(fileName)};
-    return name.is_absolute() ? name : platform::AppFolders::DataFolder() / name;
+    const std::filesystem::path path = (name.is_absolute() ? name : folder / name).lexically_normal();
+    const std::filesystem::path inside = path.lexically_relative(folder);
+    if (fileName.empty() || inside.empty() || *inside.begin() == ".." || inside == ".") {
+        platform::Log::Errorf("QVUtil: refused the file name '{}': it is not inside {}", fileName, folder.string());
+        return std::nullopt;
+    }
+    return path;
 }
 
 bool QVUtil::WriteFile(std::span<const std::uint8_t> bytes, std::string_view fileName) {
-    return platform::Files::WriteAllBytes(pathForDocumentsFile(fileName), bytes);
+    const std::optional<std::filesystem::path> path = pathForDocumentsFile(fileName);
+    return path && platform::Files::WriteAllBytes(*path, bytes);
 }
 
 bool QVUtil::WriteFile(std::string_view text, std::string_view fileName) {
+    const std::optional<std::filesystem::path> path = pathForDocumentsFile(fileName);
+    if (!path) {
+        return false;
+    }
     std::string content(kByteOrderMark);
     content += text;
     content += '\n';
-    return platform::Files::WriteAllText(pathForDocumentsFile(fileName), content);
+    return platform::Files::WriteAllText(*path, content);
 }
 
 std::optional<std::vector<std::uint8_t>> QVUtil::ReadFile(std::string_view fileName) {
-    const std::filesystem::path path = pathForDocumentsFile(fileName);
+    const std::optional<std::filesystem::path> found = pathForDocumentsFile(fileName);
+    if (!found) {
+        return std::nullopt;
+    }
+    const std::filesystem::path& path = *found;
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
         return std::nullopt;

@@ -48,8 +48,11 @@ public:
     static const std::string& SECRET_KEY();
     static inline std::optional<CryptoProvider> cryptoProvider;
 
-    // Files. Names that are absolute paths are used unchanged; others are under the data folder.
-    static std::filesystem::path pathForDocumentsFile(std::string_view fileName);
+    // Files live in the documents folder, the parent of the game's data folder (as the phone's
+    // app folder holds its private data folder). A relative name is taken inside it, an absolute
+    // one as it is; none (logged) for a name that would leave the folder ("..", elsewhere).
+    static std::filesystem::path DocumentsFolder();
+    static std::optional<std::filesystem::path> pathForDocumentsFile(std::string_view fileName);
     // Creates the folder when missing; false (logged) when the write fails.
     static bool         WriteFile(std::span<const std::uint8_t> bytes, std::string_view fileName);
     // The text and a line end, as UTF-8 with a byte-order mark.

@@ -295,5 +295,22 @@ TEST_F(LobbyVideoTest, AWatchedVideoPays15CrystalsOnceAndTheButtonLeaves) {
     EXPECT_FALSE(button.boxCollider2D->Enabled());
 }
 
+TEST_F(LobbyVideoTest, AVideoThatOpensLateStillPaysWhenWatched) {
+    OpenWith(800, 120);
+    LobbyEventButton& button = *Lobby().btAdvertisement;
+    RunSeconds(0.7);
+    ads->Hang();
+    ASSERT_TRUE(UiTestDriver::PressButton("UI Root/Lobby/MainUI/btAdvertisement"));
+    RunSeconds(6.0);   // the request gave up waiting for the video to open
+    EXPECT_EQ(Profile().crystal, 120);
+    EXPECT_FALSE(button.isShow);
+    ads->OpenLate();
+    ads->Reward();
+    ads->Close();
+    RunSeconds(1.5);
+    EXPECT_EQ(Profile().crystal, 135) << "the viewer watched it to the end";
+    EXPECT_EQ(ProfileOnDisk().crystal, 135);
+}
+
 }  // namespace
 }  // namespace game::testing

@@ -73,7 +73,9 @@ Transform& SdkOverlay::Root() {
     GameObject& made = Engine::Current().PersistentScene().CreateObject(std::string(kRootName));
     made.AddComponent<UIRoot>();
     made.AddComponent<Panel>().depth = kCameraDepth;
-    OverlayWidgets::Node(made.GetTransform(), "Camera", 0.0f, 0.0f).AddComponent<UICamera>().cameraDepth = kCameraDepth;
+    UICamera& camera = OverlayWidgets::Node(made.GetTransform(), "Camera", 0.0f, 0.0f).AddComponent<UICamera>();
+    camera.cameraDepth = kCameraDepth;
+    camera.SetEnabled(true);   // also when made under the game's touch lock
     root = made;
     return made.GetTransform();
 }

@@ -22,6 +22,7 @@ void FakeGameService::Answer(DeferredCalls::Call call) {
 
 std::size_t FakeGameService::ReleaseHeld() {
     holding = false;
+    holdingReads = false;
     return held.RunAll();
 }
 
@@ -149,7 +150,7 @@ void FakeGameService::CommitUpdate(const SavedGameMetadata& game, const SavedGam
 
 void FakeGameService::ReadBinaryData(const SavedGameMetadata& game, ReadHandler onDone) {
     ++reads;
-    Answer([this, game, onDone = std::move(onDone)] {
+    DeferredCalls::Call answer = [this, game, onDone = std::move(onDone)] {
         SavedGameStatus status = readStatus;
         std::vector<std::uint8_t> data;
         const auto open = openGames.find(game.handle);
@@ -163,7 +164,12 @@ void FakeGameService::ReadBinaryData(const SavedGameMetadata& game, ReadHandler 
         if (onDone) {
             onDone(status, data);
         }
-    });
+    };
+    if (holdingReads && !hanging) {
+        held.Push(std::move(answer));
+        return;
+    }
+    Answer(std::move(answer));
 }
 
 void FakeGameService::SetSavedGame(std::string filename, StoredGame game) {

@@ -10,8 +10,8 @@
 
 namespace platform {
 
-// For tests: a game service that answers at once what the test set. Hold() keeps the answers
-// until ReleaseHeld(); Hang() swallows every request from then on, answering none. It holds
+// For tests: a game service that answers at once what the test set. Hold() (or HoldReads())
+// keeps the answers until ReleaseHeld(); Hang() swallows every request from then on, answering none. It holds
 // saved games by name (SetSavedGame), and a conflicting copy set for a name is settled against
 // the held one at the next open by the open's strategy, as the real service would. It starts
 // initialised-less and signed out; SignIn succeeds unless SetSignInStatus says otherwise.
@@ -67,6 +67,8 @@ public:
     void                SetReadStatus(SavedGameStatus status) { readStatus = status; }
     void                SetReportsSucceed(bool value) { reportsSucceed = value; }
     void                Hold() { holding = true; }
+    // Holds only the reads of saved games; the rest is answered at once.
+    void                HoldReads() { holdingReads = true; }
     // Stops holding and hands out what was held, in order; returns how many.
     std::size_t         ReleaseHeld();
     void                Hang() { hanging = true; }
@@ -111,6 +113,7 @@ private:
     bool                reportsSucceed = true;
     bool                signedIn = false;
     bool                holding = false;
+    bool                holdingReads = false;
     bool                hanging = false;
 
     int                 initializations = 0;

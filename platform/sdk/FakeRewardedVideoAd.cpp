@@ -35,6 +35,14 @@ void FakeRewardedVideoAd::Show() {
     Raise(events.started);
 }
 
+void FakeRewardedVideoAd::OpenLate() {
+    if (!showing) {
+        return;
+    }
+    Raise(events.opening);
+    Raise(events.started);
+}
+
 void FakeRewardedVideoAd::Load() {
     loading = false;
     loaded = true;

@@ -25,6 +25,8 @@ public:
     void                Close();
     void                LeaveApplication();
     void                Hang() { hangNextShow = true; }
+    // The show that Hang held opens now, late.
+    void                OpenLate();
 
     // What the game asked for.
     int                 Initializations() const { return initializations; }

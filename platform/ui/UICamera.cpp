@@ -26,6 +26,7 @@ struct PointerState {
 };
 
 std::array<PointerState, UICamera::kMaxPointers> pointers;
+bool (*lockedOnWake)() = nullptr;
 Ref<GameObject> hovered;
 Vector2 currentPosition;
 
@@ -83,6 +84,16 @@ std::vector<UICamera*> UICamera::All() {
         }
     }
     return cameras;
+}
+
+void UICamera::SetLockedOnWake(bool (*isLocked)()) {
+    lockedOnWake = isLocked;
+}
+
+void UICamera::Awake() {
+    if (lockedOnWake != nullptr && lockedOnWake()) {
+        SetEnabled(false);
+    }
 }
 
 UICamera* UICamera::Main() {

@@ -43,6 +43,9 @@ public:
     static UICamera*    Main();
     // Every UI camera on an active object of the loaded scenes.
     static std::vector<UICamera*> All();
+    // Asked as each camera wakes; true keeps it off, so a touch lock taken before a scene load
+    // also holds for the cameras the new scene brings.
+    static void         SetLockedOnWake(bool (*isLocked)());
 
     // Screen pixel to a world point of the UI tree this camera looks at, and back. A scene point
     // reaches the UI through the scene camera's screen point: ScreenToWorld(WorldToScreenPoint(p)).
@@ -54,6 +57,9 @@ public:
 
     void                ReadFields(const FieldReader& fields) override;
     bool                WantsUpdate() const override { return false; }
+
+protected:
+    void                Awake() override;
 
 private:
     static void         UpdateHover(const Vector2& screen);

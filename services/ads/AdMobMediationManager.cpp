@@ -150,6 +150,7 @@ platform::Routine AdMobMediationManager::ShowRoutine(std::uint64_t request) {
 void AdMobMediationManager::PlayVideo() {
     isPlayReward = true;
     isVideoOpened = false;
+    lateVideoCallback = nullptr;
     isVideoWatchCompleted = false;  // a reward belongs to the video it came with
     ++videoSerial;
     StartCoroutine(WatchOpening(videoSerial));
@@ -166,6 +167,9 @@ platform::Routine AdMobMediationManager::WatchOpening(std::uint64_t video) {
     isRewardVideoLoadStart = false;
     isRewardVideoLoadLoaded = false;
     if (resultCallback) {
+        // Kept in case the video opens after all: its reward is then still this request's.
+        lateVideoCallback = resultCallback;
+        lateVideo = video;
         FailRequest(TimeOutText());
     } else {
         LoadRewarded();
@@ -209,6 +213,16 @@ void AdMobMediationManager::HandleRewardBasedVideoFailedToLoad(const std::string
 
 void AdMobMediationManager::HandleRewardBasedVideoOpened() {
     platform::Log::Info("HandleRewardBasedVideoOpened event received");
+    if (!isPlayReward && lateVideo == videoSerial && videoSerial != 0) {
+        // The video given up on takes the screen after all; the viewer is watching it now.
+        platform::Log::Warning("The rewarded video opened after its request ended; its reward still counts");
+        isPlayReward = true;
+        isVideoWatchCompleted = false;
+        lateVideo = 0;
+        if (resultCallback) {
+            lateVideoCallback = nullptr;   // a newer request is waiting: the video is its
+        }
+    }
     isVideoOpened = true;
 }
 
@@ -236,7 +250,11 @@ void AdMobMediationManager::HandleRewardBasedVideoClosed() {
     isRewardVideoLoadLoaded = false;
     if (resultCallback) {
         Deliver(isVideoWatchCompleted ? AdsResult::Rewarded : AdsResult::Closed, {});
+    } else if (const ResultCallback late = std::exchange(lateVideoCallback, nullptr); late && isVideoWatchCompleted) {
+        // Its request already heard LoadFail; only a reward is worth a second word.
+        late(AdsResult::Rewarded, {});
     }
+    lateVideoCallback = nullptr;
     StartCoroutine(ReloadAfterClose());
 }
 

@@ -20,8 +20,11 @@ namespace game {
 // Every request ends in exactly one result (or, offline, in its close handler), and a request
 // that a newer one replaced gets nothing. Waits for the SDK run on real time, so a stopped game
 // (time scale 0) cannot keep a request open: a load must answer within waitingTime seconds, and
-// a video the SDK took must open within as long. A reward the SDK reports after its video closed
-// is dropped: its request has had its answer, and nobody asked for another video.
+// a video the SDK took must open within as long. Such a request hears LoadFail, but the SDK cannot
+// be stopped: if its video opens late after all and is watched to the reward, the request hears
+// Rewarded too (unless a newer request took the video over), so nobody watches for nothing. A
+// reward the SDK reports after its video closed is dropped: its request has had its answer, and
+// nobody asked for another video.
 class AdMobMediationManager : public SingletonComponent<AdMobMediationManager> {
 public:
     using ResultCallback = std::function<void(AdsResult result, const std::string& message)>;
@@ -103,6 +106,8 @@ private:
     platform::Routine   CloseInterstitialRoutine();
 
     CloseCallback       interstitialCloseCallback;
+    ResultCallback      lateVideoCallback;                   // a request that gave up on its video's opening
+    std::uint64_t       lateVideo = 0;                       // that video
     std::uint64_t       requestSerial = 0;
     std::uint64_t       videoSerial = 0;
     platform::RoutineId showRoutine;

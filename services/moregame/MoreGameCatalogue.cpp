@@ -129,7 +129,8 @@ std::vector<MoreGamePackage> MoreGameCatalogue::Packages(const platform::Json& l
             platform::Log::Errorf("MoreGameCatalogue: dropped a package with the bad id '{}'", *aos);
             continue;
         }
-        if (*aos == viewer.storeID || *ios == viewer.iosAppID) {
+        // An app without an iOS id is matched by none; an empty id in the list is not this app.
+        if (*aos == viewer.storeID || (!viewer.iosAppID.empty() && *ios == viewer.iosAppID)) {
             continue;
         }
         if (IsRegionListed(viewer.region, *allow, *deny)) {

@@ -5,6 +5,7 @@
 #include "platform/base/Random.h"
 #include "platform/core/Engine.h"
 #include "platform/net/HttpService.h"
+#include "platform/sdk/DeviceInfo.h"
 #include "platform/storage/Settings.h"
 #include "services/moregame/MoreGameCache.h"
 
@@ -94,7 +95,7 @@ platform::Routine MoreGameManager::Initialize() {
                           std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<float>(
                               platform::Settings::Current().GetFloat(kRefreshLimitSetting, kDefaultRefreshLimitSeconds)));
     const auto overdue = [deadline] { return std::chrono::steady_clock::now() > deadline; };
-    storeID = platform::Settings::Current().GetString(kStoreIdSetting, kDefaultStoreId);
+    storeID = platform::DeviceInfo::Current().GetAppPackageName();
     moreGamePackages.clear();
     const std::size_t catalogueCap = ByteCap(kMaxCatalogueBytesSetting, kDefaultMaxCatalogueBytes);
 

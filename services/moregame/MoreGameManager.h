@@ -22,12 +22,10 @@ class MoreGameManager : public SingletonComponent<MoreGameManager> {
 public:
     // Configuration; the paths on the content server are fixed.
     static constexpr std::string_view kContentServerSetting = "moregame.contentServer";
-    static constexpr std::string_view kStoreIdSetting = "app.storePackageId";
     static constexpr std::string_view kIosAppIdSetting = "app.iosAppId";
     static constexpr std::string_view kTimeoutSetting = "moregame.timeoutSeconds";
     static constexpr std::string_view kMaxCatalogueBytesSetting = "moregame.maxCatalogueBytes";
     static constexpr std::string_view kMaxImageBytesSetting = "moregame.maxImageBytes";
-    static constexpr std::string_view kDefaultStoreId = "com.hexolith.twinstick";
     static constexpr std::string_view kMainPath = "/moregame/main.json";
     static constexpr std::string_view kListPath = "/new_morelist/arcade/morelist.json";
     static constexpr std::string_view kRefreshLimitSetting = "moregame.refreshLimitSeconds";

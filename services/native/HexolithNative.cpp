@@ -8,6 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/net/HttpEndpoint.h"
 #include "platform/net/HttpService.h"
+#include "platform/sdk/DeviceInfo.h"
 #include "platform/sdk/UrlOpener.h"
 #include "platform/storage/Prefs.h"
 #include "platform/storage/Settings.h"
@@ -33,7 +34,7 @@ void HexolithNative::init() {
     if (std::from_chars(gameId.data(), gameId.data() + gameId.size(), gameId_int).ec != std::errc{}) {
         gameId_int = 0;
     }
-    marketUrl = "market://details?id=" + settings.GetString(kPackageIdSetting, "");
+    marketUrl = "market://details?id=" + platform::DeviceInfo::Current().GetAppPackageName();
     maxRestoreCrystals = settings.GetInt(kMaxRestoreSetting, kDefaultMaxRestore);
     initDone = true;
     timer = 0.0f;

@@ -23,7 +23,6 @@ public:
     static constexpr std::string_view kRewardPath = "/TarvoleGameData/GameReward.aspx";
     static constexpr std::string_view kRewardServerSetting = "hexolithNative.rewardServer";
     static constexpr std::string_view kGameIdSetting = "hexolithNative.gameId";
-    static constexpr std::string_view kPackageIdSetting = "hexolithNative.packageId";
     static constexpr std::string_view kMaxRestoreSetting = "hexolithNative.maxRestoreCrystals";
     static constexpr std::int32_t kDefaultMaxRestore = 10000;
     static constexpr int kFirstReviewRuns = 3;

@@ -21,7 +21,8 @@ enum class Act {
     Fail,           // the SDK: the load failed ("No fill")
     Reward,         // the SDK: the viewer earned the reward
     Close,          // the SDK: the video was closed
-    Hang,           // the SDK: the next show is taken and never opens
+    Hang,           // the SDK: the next show is taken and does not open
+    OpenLate,       // the SDK: the show it took opens after all
     Offline,        // the network goes away
     StopGame,       // time scale 0
     Wait,           // real seconds pass, frame by frame
@@ -58,6 +59,7 @@ protected:
                             case Act::Reward: ads->Reward(); break;
                             case Act::Close: ads->Close(); break;
                             case Act::Hang: ads->Hang(); break;
+                            case Act::OpenLate: ads->OpenLate(); break;
                             case Act::Offline: network->SetReachable(false); break;
                             case Act::StopGame: platform::Time::SetTimeScale(0.0f); break;
                             case Act::Wait: Wait(step.value); break;
@@ -133,6 +135,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, AdScenario, ::testing::Values(
            {{A::Load}, {A::Hang}, {A::Request}, {A::Wait, 4.9}, {A::ExpectAnswers, 0}, {A::Wait, 0.2},
             {A::ExpectLoads, 2}},
            {{0, AdsResult::LoadFail, kTimeOut}}, 1},
+    AdCase{"a video that opens after the wait and is watched still pays its request",
+           {{A::Load}, {A::Hang}, {A::Request}, {A::Wait, 5.2}, {A::ExpectAnswers, 1}, {A::OpenLate}, {A::Wait, 20.0},
+            {A::Reward}, {A::Close}},
+           {{0, AdsResult::LoadFail, kTimeOut}, {0, AdsResult::Rewarded, ""}}, 1},
+    AdCase{"a late video closed before its reward says nothing more",
+           {{A::Load}, {A::Hang}, {A::Request}, {A::Wait, 5.2}, {A::OpenLate}, {A::Close}, {A::Reward}},
+           {{0, AdsResult::LoadFail, kTimeOut}}, 1},
+    AdCase{"a newer request takes a late video over",
+           {{A::Load}, {A::Hang}, {A::Request}, {A::Wait, 5.2}, {A::Request}, {A::OpenLate}, {A::Reward}, {A::Close}},
+           {{0, AdsResult::LoadFail, kTimeOut}, {1, AdsResult::Rewarded, ""}}, 1},
     AdCase{"offline: only the close handler runs",
            {{A::Load}, {A::Offline}, {A::Request}, {A::Wait, 6.0}},
            {}, 0, {0}}));

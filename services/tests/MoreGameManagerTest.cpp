@@ -26,6 +26,7 @@ using namespace std::chrono_literals;
 using platform::Json;
 
 constexpr const char* kListPath = "/lists/arcade.json";
+constexpr const char* kThisApp = "com.example.thisgame";
 
 // The files below a folder that other test programs share: they make and remove their own
 // folders in it meanwhile, so a folder that is gone by the time it is read is passed over.
@@ -53,12 +54,13 @@ protected:
     void SetUp() override {
         auto device = std::make_unique<platform::FakeDeviceInfo>();
         device->SetCurrentLanguage("en_US");
+        device->SetAppPackageName(kThisApp);
         platform::DeviceInfo::Install(std::move(device));
         platform::Settings::Current().Set(MoreGameManager::kContentServerSetting, server.Url(""));
         platform::Settings::Current().Set(MoreGameManager::kTimeoutSetting, "2");
         Common::isFirstShowMoreGame = true;  // the rate gate always passes
         server.Serve("/moregame/main.json",
-                     Json{{"APPS", {{std::string(MoreGameManager::kDefaultStoreId), "arcade"}}},
+                     Json{{"APPS", {{std::string(kThisApp), "arcade"}}},
                           {"CATEGORYS", {{"arcade", server.Url(kListPath)}}}}
                          .dump());
     }
@@ -99,7 +101,7 @@ protected:
 
 TEST_F(MoreGameManagerTest, CatalogueGivesPackagesAndPanelImages) {
     server.Serve(kListPath, List(Json::array({Package("com.a.one", server.Url("/img/one")),
-                                              Package(std::string(MoreGameManager::kDefaultStoreId),
+                                              Package(std::string(kThisApp),
                                                       server.Url("/img/self")),
                                               Package("com.a.two", server.Url("/img/two"))}))
                                 .dump());
@@ -114,9 +116,29 @@ TEST_F(MoreGameManagerTest, CatalogueGivesPackagesAndPanelImages) {
     EXPECT_EQ(server.PngHits(), 8);
 }
 
+TEST_F(MoreGameManagerTest, OnlyThisAppsOwnIdsHideAPackage) {
+    struct Case { const char* ownIos; const char* packageIos; bool listed; const char* why; };
+    const Case cases[] = {
+        {"", "", true, "an app without an iOS id matches no package"},
+        {"", "123", true, "an app without an iOS id matches no package"},
+        {"555", "", true, "a package without an iOS id is another game"},
+        {"555", "555", false, "the same iOS id is this app"},
+    };
+    for (const Case& c : cases) {
+        platform::Settings::Current().Set(MoreGameManager::kIosAppIdSetting, c.ownIos);
+        Json package = Package("com.a.one", server.Url("/img/one"));
+        package["iOS_APPID"] = c.packageIos;
+        server.Serve(kListPath, List(Json::array({package})).dump());
+        ASSERT_TRUE(Refresh());
+        EXPECT_EQ(MoreGameManager::Instance().moreGamePackages.size(), c.listed ? 1u : 0u)
+            << c.why << " (own '" << c.ownIos << "', listed '" << c.packageIos << "')";
+    }
+    platform::Settings::Current().Remove(MoreGameManager::kIosAppIdSetting);
+}
+
 TEST_F(MoreGameManagerTest, DenyListNamingThisAppGivesNothingAndLoadsNoImage) {
     Json list = List(Json::array({Package("com.a.one", server.Url("/img/one"))}));
-    list["DENY_APPID"] = "com.x.y||" + std::string(MoreGameManager::kDefaultStoreId);
+    list["DENY_APPID"] = "com.x.y||" + std::string(kThisApp);
     server.Serve(kListPath, list.dump());
     ASSERT_TRUE(Refresh());
     EXPECT_TRUE(MoreGameManager::Instance().moreGamePackages.empty());

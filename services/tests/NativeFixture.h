@@ -5,6 +5,7 @@
 #include "foundation/ui/PopupStack.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
+#include "platform/sdk/FakeDeviceInfo.h"
 #include "platform/sdk/FakeUrlOpener.h"
 #include "platform/storage/Prefs.h"
 #include "platform/storage/ScopedDataFolder.h"
@@ -40,11 +41,15 @@ protected:
                             auto opener = std::make_unique<platform::FakeUrlOpener>();
                             urls = opener.get();
                             platform::UrlOpener::Install(std::move(opener));
+                            auto device = std::make_unique<platform::FakeDeviceInfo>();
+                            device->SetAppPackageName("com.example.game");
+                            platform::DeviceInfo::Install(std::move(device));
                             StartApp();
                         }
     void                TearDown() override {
                             engine.reset();
                             platform::UrlOpener::Install(nullptr);
+                            platform::DeviceInfo::Install(nullptr);
                             GameDataMgr::ResetAll();
                         }
     // The program ends and starts again: only what the files hold survives.
@@ -57,7 +62,6 @@ protected:
                         }
     void                StartApp() {
                             engine = std::make_unique<platform::Engine>(platform::EngineSettings{.frameRate = 30.0f, .seed = std::nullopt});
-                            platform::Settings::Current().Set(HexolithNative::kPackageIdSetting, "com.example.game");
                             platform::Settings::Current().Set(HexolithNative::kGameIdSetting, "77");
                             platform::GameObject& screenObject = engine->ActiveScene().CreateObject("Lobby");
                             screen = &screenObject.AddComponent<StackScreen>();

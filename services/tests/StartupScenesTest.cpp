@@ -134,11 +134,16 @@ TEST_F(StartupScenesTest, ANonKoreanDeviceIsNeverAskedTheTwoConsents) {
     EXPECT_EQ(Scene(), kLogo);
 }
 
-TEST_F(StartupScenesTest, TheSystemLanguagePicksTheTableAndHindiGivesEnglish) {
+TEST_F(StartupScenesTest, TheSystemLanguagePicksTheTableChineseByScriptAndHindiGivesEnglish) {
     struct Case { const char* locale; int code; const char* why; };
     const Case cases[] = {
         {"ko_KR", 0, "Korean"}, {"en_GB", 1, "English"}, {"ja_JP", 2, "Japanese"},
         {"zh_CN", 3, "Simplified Chinese"}, {"zh_TW", 4, "Traditional Chinese"}, {"de_DE", 5, "German"},
+        {"zh", 3, "plain Chinese shares the Simplified table"}, {"zh_SG", 3, "Singapore writes Simplified"},
+        {"zh_Hans_CN", 3, "a Simplified script"}, {"zh_CN_#Hans", 3, "the phone's form of the script"},
+        {"zh_HK", 4, "Hong Kong writes Traditional"}, {"zh_Hant_TW", 4, "a Traditional script"},
+        {"zh_Hant_SG", 4, "the script wins over the region"}, {"id_ID", 9, "Indonesian's own code"},
+        {"pt-PT", 10, "a dash between the parts"},
         {"it_IT", 6, "Italian"}, {"es_ES", 7, "Spanish"}, {"fr_FR", 8, "French"}, {"in_ID", 9, "Indonesian"},
         {"pt_BR", 10, "Portuguese"}, {"vi_VN", 11, "Vietnamese"}, {"tr_TR", 12, "Turkish"}, {"th_TH", 13, "Thai"},
         {"ru_RU", 14, "Russian"}, {"hi_IN", 1, "Hindi has a table but is never chosen"},
