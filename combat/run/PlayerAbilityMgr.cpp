@@ -11,10 +11,13 @@
 #include "foundation/table/TableMgr.h"
 #include "foundation/ui/UIFadeInOut.h"
 #include "foundation/util/CustomMathf.h"
+#include "platform/anim/Animation.h"
+#include "platform/assets/FieldReader.h"
 #include "platform/base/Log.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Mathf.h"
 #include "platform/time/Time.h"
+#include "platform/ui/Panel.h"
 
 #include <algorithm>
 #include <utility>
@@ -28,6 +31,9 @@ float SmoothStep(float from, float to, float x) {
     return from + (to - from) * (3.0f * s * s - 2.0f * s * s * s);
 }
 
+// A pose far past either clip's end.
+constexpr float kPastTheEnd = 1000.0f;
+
 // Pre-run items and the ability each raises; an empty id is handled by the item itself.
 struct StartItem {
     std::string_view    itemId;
@@ -39,12 +45,24 @@ constexpr StartItem kStartItems[] = {
 };
 constexpr std::string_view kMagnetItem = "item008";
 
+void HoldInput(bool held) {
+    if (JoystickController* hub = JoystickController::Instance()) {
+        hub->isPause = held;
+    }
+}
+
 }  // namespace
 
 // ---- lifecycle -----------------------------------------------------------------------------
 
+void PlayerAbilityMgr::ReadFields(const platform::FieldReader& fields) {
+    fields.Read("LevelExp", LevelExp);
+}
+
 void PlayerAbilityMgr::Awake() {
     _instance = platform::Ref<PlayerAbilityMgr>(this);
+    panelAnimation = GetComponent<platform::Animation>();
+    panel = GetComponent<platform::Panel>();
     ValidateLevelExp();
     InstallLinks();
 }
@@ -201,6 +219,13 @@ void PlayerAbilityMgr::ApplyLevel(AbilityBind& bind, int level) {
     }
 }
 
+void PlayerAbilityMgr::StepLevel(AbilityBind& bind, int level) {
+    const int wanted = bind.ClampLevel(level);
+    while (bind.level < wanted) {
+        ApplyLevel(bind, bind.level + 1);
+    }
+}
+
 void PlayerAbilityMgr::CharacterAbility(std::string_view abilityid, int level) {
     if (bIsSetCharacterLevel) {
         return;
@@ -247,15 +272,6 @@ void PlayerAbilityMgr::CheckItem() {
     }
 }
 
-// The magnet is a switch, not a level, so a continued run sets it again.
-void PlayerAbilityMgr::ApplyItemSwitches() {
-    const std::vector<std::string>& items = GameDataMgr::playerData.selectItem;
-    if (std::ranges::find(items, kMagnetItem) != items.end()) {
-        if (PlayerCharacter* character = playerCharacter.Get()) {
-            character->SetMagnetItem(true);
-        }
-    }
-}
 
 // ---- offers --------------------------------------------------------------------------------
 
@@ -264,7 +280,7 @@ void PlayerAbilityMgr::SelectionAbility(bool isLevelUp) {
     if (manager == nullptr) {
         return;
     }
-    if (!manager->abilityRandomList.empty()) {
+    if (!manager->abilityRandomList.empty() && !manager->runEnded) {
         manager->isPause = true;
         ++manager->pendingOffers;
         manager->StartOffers(false);
@@ -280,9 +296,9 @@ void PlayerAbilityMgr::SelectionAbility(bool isLevelUp) {
 }
 
 void PlayerAbilityMgr::StartOffers(bool startsShown) {
-    if (!offerRunning) {
+    if (!offerRunning && !runEnded) {
         offerRunning = true;
-        StartCoroutine(OfferProcess(startsShown));
+        offerProcess = StartCoroutine(OfferProcess(startsShown));
     }
 }
 
@@ -298,20 +314,29 @@ std::vector<std::string> PlayerAbilityMgr::PickOffer() const {
     return picks;
 }
 
+// Cards fill from the first: an id this run does not know is left out rather than leaving a gap,
+// so the card a press applies is always the card shown.
 void PlayerAbilityMgr::ShowCase(const std::vector<std::string>& select) {
     if (select.empty()) {
         return;
     }
     listShowCase.clear();
+    for (const std::string& id : select) {
+        if (listShowCase.size() == kCaseCount) {
+            break;
+        }
+        if (!dicAbility.contains(id)) {
+            platform::Log::Errorf("PlayerAbilityMgr: offered ability \"{}\" is not in this run; its card is left out", id);
+        } else if (std::ranges::find(listShowCase, id) == listShowCase.end()) {
+            listShowCase.push_back(id);
+        }
+    }
+    if (!AbilityOfferView::setCase) {
+        return;
+    }
     for (int i = 0; i < kCaseCount; ++i) {
-        const auto bind = i < static_cast<int>(select.size()) ? dicAbility.find(select[static_cast<std::size_t>(i)])
-                                                              : dicAbility.end();
-        if (bind != dicAbility.end()) {
-            listShowCase.push_back(bind->first);
-        }
-        if (AbilityOfferView::setCase) {
-            AbilityOfferView::setCase(i, bind != dicAbility.end() ? &bind->second : nullptr);
-        }
+        const bool used = i < static_cast<int>(listShowCase.size());
+        AbilityOfferView::setCase(i, used ? &dicAbility.at(listShowCase[static_cast<std::size_t>(i)]) : nullptr);
     }
 }
 
@@ -321,9 +346,7 @@ void PlayerAbilityMgr::SelectionCase(int index) {
     }
     isSelectShow = false;
     isPause = pendingOffers > 0;
-    if (JoystickController* hub = JoystickController::Instance()) {
-        hub->isPause = false;
-    }
+    HoldInput(false);
     const auto bind = dicAbility.find(listShowCase[static_cast<std::size_t>(index)]);
     if (bind != dicAbility.end()) {
         ApplyLevel(bind->second, bind->second.level + 1);
@@ -331,53 +354,169 @@ void PlayerAbilityMgr::SelectionCase(int index) {
     listShowCase.clear();
 }
 
+bool PlayerAbilityMgr::OfferSuspended() const {
+    const PlayerCharacter* character = playerCharacter.Get();
+    return runEnded || (character != nullptr && character->isDead);
+}
+
+// The pause panel and the not-enough-goods box hold the time scale; the easing waits for them.
+bool PlayerAbilityMgr::TimeHeldElsewhere() const {
+    return AbilityOfferView::isOptionState && AbilityOfferView::isOptionState();
+}
+
+void PlayerAbilityMgr::GiveTimeScaleBack() {
+    if (!TimeHeldElsewhere()) {
+        platform::Time::SetTimeScale(1.0f);
+    }
+}
+
 // One offer after another: wait, show, ease the time scale down, wait for a card, ease it back.
 platform::Routine PlayerAbilityMgr::OfferProcess(bool startsShown) {
     bool shown = startsShown;
-    while (shown || pendingOffers > 0) {
+    while (shown || pendingOffers > 0 || !heldPicks.empty()) {
         if (!shown) {
-            co_await platform::WaitForSeconds{kOfferDelay};
-            --pendingOffers;
-            if (abilityRandomList.empty()) {
+            co_await WaitToOffer();
+            std::vector<std::string> picks = std::exchange(heldPicks, {});
+            if (picks.empty()) {
+                --pendingOffers;
+                if (abilityRandomList.empty()) {
+                    continue;
+                }
+                picks = PickOffer();
+            }
+            OpenOffer(std::move(picks));
+            if (!isSelectShow) {
                 continue;
             }
-            ShowCase(PickOffer());
-            isSelectShow = true;
-            if (JoystickController* hub = JoystickController::Instance()) {
-                hub->isPause = true;
-            }
-            co_await Ease(1.0f, 0.0f, 2.0f, true);
+            co_await EaseProcess(Ease::Open);
         }
         shown = false;
-        while (isSelectShow) {
+        while (isSelectShow && !OfferSuspended()) {
             co_await platform::NextFrame{};
         }
-        co_await Ease(0.0f, 1.0f, 1.0f, false);
+        if (isSelectShow) {
+            TakeDownOffer();
+            continue;
+        }
+        co_await EaseProcess(Ease::Close);
+        if (OfferSuspended()) {
+            HideOffer();
+            GiveTimeScaleBack();
+        }
     }
     offerRunning = false;
+    offerProcess = {};
     isPause = false;
 }
 
+// Two seconds of game time during which the player is alive and the run goes on.
+platform::Routine PlayerAbilityMgr::WaitToOffer() {
+    float waited = 0.0f;
+    while (waited < kOfferDelay) {
+        co_await platform::NextFrame{};
+        if (!OfferSuspended()) {
+            waited += platform::Time::DeltaTime();
+        }
+    }
+}
+
+void PlayerAbilityMgr::OpenOffer(std::vector<std::string> picks) {
+    ShowCase(picks);
+    if (listShowCase.empty()) {
+        return;
+    }
+    isSelectShow = true;
+    panelShown = true;
+    HoldInput(true);
+    SamplePanel(kShowClip, 0.0f);
+}
+
+void PlayerAbilityMgr::TakeDownOffer() {
+    heldPicks = std::exchange(listShowCase, {});
+    isSelectShow = false;
+    HideOffer();
+    GiveTimeScaleBack();
+}
+
+void PlayerAbilityMgr::HideOffer() {
+    panelShown = false;
+    HoldInput(false);
+    SamplePanel(kHideClip, kPastTheEnd);
+}
+
 // Steps on unscaled time; the pause panel holds it. An opening offer stops easing once a card
-// is taken, so the closing easing takes the time scale over.
-platform::Routine PlayerAbilityMgr::Ease(float from, float to, float endTime, bool stopsWhenClosed) {
+// is taken, so the closing easing takes the time scale over; a dead player or the run's end
+// stops either at once.
+platform::Routine PlayerAbilityMgr::EaseProcess(Ease ease) {
+    const bool opening = ease == Ease::Open;
+    const char* clip = opening ? kShowClip : kHideClip;
+    const float from = opening ? 1.0f : 0.0f;
+    const float to = opening ? 0.0f : 1.0f;
+    const float endTime = opening ? 2.0f : 1.0f;
+    const float clipLength = ClipLength(clip);
     float t = 0.0f;
     float a = 0.0f;
     while (true) {
-        if (stopsWhenClosed && !isSelectShow) {
+        if ((opening && !isSelectShow) || OfferSuspended()) {
             co_return;
         }
-        if (!AbilityOfferView::isOptionState || !AbilityOfferView::isOptionState()) {
+        if (!TimeHeldElsewhere()) {
             const float step = platform::Time::UnscaledDeltaTime();
             t += step;
             platform::Time::SetTimeScale(SmoothStep(from, to, t * 0.5f));
+            SamplePanel(clip, a);
             a += step;
+            // Faded out: the cards may go while the time scale finishes its easing.
+            panelShown = opening || a <= clipLength;
         }
         co_await platform::NextFrame{};
-        if (t >= endTime && a > kClipLength) {
+        if (t >= endTime && a > clipLength && !OfferSuspended()) {
             platform::Time::SetTimeScale(to);
+            SamplePanel(clip, clipLength);
             co_return;
         }
+    }
+}
+
+float PlayerAbilityMgr::ClipLength(std::string_view clip) const {
+    const platform::Animation* player = panelAnimation.Get();
+    const platform::AnimationState* state = player != nullptr ? player->GetState(clip) : nullptr;
+    return state != nullptr ? state->Length() : kClipLength;
+}
+
+// The easing's clock drives the clip, not the frame's; the panel takes the clip's alpha and scale.
+void PlayerAbilityMgr::SamplePanel(std::string_view clip, float seconds) {
+    platform::Animation* player = panelAnimation.Get();
+    platform::AnimationState* state = player != nullptr ? player->GetState(clip) : nullptr;
+    if (state == nullptr) {
+        return;
+    }
+    if (!player->IsPlaying(clip)) {
+        player->Play(clip);
+    }
+    state->speed = 0.0f;
+    state->time = std::min(seconds, state->Length());
+    player->Sample();
+    if (platform::Panel* group = panel.Get()) {
+        group->SetAlpha(player->GetValue("alpha", 1.0f));
+    }
+    const float scale = player->GetValue("scale", 1.0f);
+    GetTransform().SetLocalScale({scale, scale, scale});
+}
+
+void PlayerAbilityMgr::GameEnd() {
+    runEnded = true;
+    if (offerProcess) {
+        StopCoroutine(offerProcess);
+        offerProcess = {};
+    }
+    offerRunning = false;
+    pendingOffers = 0;
+    heldPicks.clear();
+    listShowCase.clear();
+    if (isSelectShow || panelShown) {
+        isSelectShow = false;
+        HideOffer();
     }
 }
 
@@ -398,6 +537,7 @@ platform::Routine PlayerAbilityMgr::OpeningProcess() {
         pet = players->goPet;
     }
     BuildPool();
+    SamplePanel(kHideClip, kPastTheEnd);
     if (!GameDataMgr::isContinueState) {
         if (AbilityOfferView::showCountdown) {
             AbilityOfferView::showCountdown(false);
@@ -411,7 +551,7 @@ platform::Routine PlayerAbilityMgr::OpeningProcess() {
         if (gameStart) {
             gameStart();
         }
-        isPause = false;
+        isPause = offerRunning;
         co_return;
     }
     platform::Time::SetTimeScale(0.0f);
@@ -421,17 +561,22 @@ platform::Routine PlayerAbilityMgr::OpeningProcess() {
     UIFadeInOut::FadeOut();
     const auto& pending = GameDataMgr::ingameData.abilitySelectionList;
     if (pending && !pending->empty()) {
-        if (AbilityOfferView::showCountdown) {
-            AbilityOfferView::showCountdown(false);
-        }
         ShowCase(*pending);
         if (!listShowCase.empty()) {
+            if (AbilityOfferView::showCountdown) {
+                AbilityOfferView::showCountdown(false);
+            }
+            SamplePanel(kShowClip, kPastTheEnd);
             platform::Time::SetTimeScale(0.0f);
             isSelectShow = true;
+            panelShown = true;
+            HoldInput(true);
             isPause = false;
             StartOffers(true);
             co_return;
         }
+        // None of its cards is known any more: the player is still owed the offer.
+        ++pendingOffers;
     }
     if (AbilityOfferView::showCountdown) {
         AbilityOfferView::showCountdown(true);
@@ -440,26 +585,31 @@ platform::Routine PlayerAbilityMgr::OpeningProcess() {
         co_await platform::NextFrame{};
     }
     platform::Time::SetTimeScale(1.0f);
-    isPause = false;
+    if (pendingOffers > 0) {
+        StartOffers(false);
+    }
+    isPause = offerRunning;
 }
 
-// A continued run takes back the levels (pre-run items and the skin bonus included, so neither
-// applies again), the health and the clock it saved.
+// A continued run takes back what it saved: the levels (raised as they were earned, after the
+// pre-run items, so each damage level adds its heat again), the offers still owed, the health
+// and the clock. The skin's bonus is among the saved levels and is not applied again.
 void PlayerAbilityMgr::RestoreRun() {
     const IngamePlayerInfo& saved = GameDataMgr::ingameData.playerInfo;
-    ApplyItemSwitches();
+    CheckItem();
     for (const auto& [id, level] : saved.abilityInfos) {
         const auto bind = dicAbility.find(id);
         if (bind == dicAbility.end()) {
             platform::Log::Errorf("PlayerAbilityMgr: saved ability \"{}\" is not in this run; skipped", id);
             continue;
         }
-        ApplyLevel(bind->second, level);
+        StepLevel(bind->second, level);
     }
     bIsSetCharacterLevel = true;
     bSetLevel = true;
     currentLevel = std::max(saved.level, 1);
     currecntExp = std::max(saved.exp, 0);
+    RestorePendingOffers(GameDataMgr::ingameData.pendingAbilitySelections);
     if (PlayerCharacter* character = playerCharacter.Get(); character != nullptr && saved.health > 0) {
         character->SetHealth(saved.health);
     }
@@ -467,6 +617,16 @@ void PlayerAbilityMgr::RestoreRun() {
     playTime = saved.playTime;
     if (AbilityOfferView::setLevel) {
         AbilityOfferView::setLevel(currentLevel);
+    }
+}
+
+// No run owes more offers than the levels it has gained.
+void PlayerAbilityMgr::RestorePendingOffers(int saved) {
+    const int most = currentLevel - 1;
+    pendingOffers = std::clamp(saved, 0, most);
+    if (pendingOffers != saved) {
+        platform::Log::Errorf("PlayerAbilityMgr: {} owed offers saved at level {}; {} kept", saved, currentLevel,
+                              pendingOffers);
     }
 }
 
@@ -485,11 +645,16 @@ void PlayerAbilityMgr::SaveData(bool pause) {
     }
     saved.exp = currecntExp;
     saved.playTime = playTime;
+    // The offer on the screen, or the one taken down for a revival, opens again on a continue;
+    // the ones still waiting are owed.
     if (isSelectShow) {
         snapshot.abilitySelectionList = listShowCase;
+    } else if (!heldPicks.empty()) {
+        snapshot.abilitySelectionList = heldPicks;
     } else {
         snapshot.abilitySelectionList.reset();
     }
+    snapshot.pendingAbilitySelections = pendingOffers;
     saved.abilityInfos.clear();
     for (const auto& [id, bind] : dicAbility) {
         if (bind.level > 0) {

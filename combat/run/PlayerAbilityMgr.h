@@ -11,6 +11,11 @@
 #include <string_view>
 #include <vector>
 
+namespace platform {
+class Animation;
+class Panel;
+}  // namespace platform
+
 namespace game {
 
 class PlayerCharacter;
@@ -20,16 +25,19 @@ struct ObjectInfo;
 // and the skin's bonus, starts or resumes the run and writes its part of the run snapshot.
 //
 // Level-ups queue: an offer waits until the one before it has closed, so each offer owns the time
-// scale alone from its opening easing to the end of its closing one.
+// scale alone from its opening easing to the end of its closing one. A dead player's offer is
+// taken off the screen and comes back after the revival; the result screen ends them all.
 class PlayerAbilityMgr : public SingletonComponent<PlayerAbilityMgr> {
 public:
     static constexpr int   kCaseCount = 3;
     static constexpr float kOfferDelay = 2.0f;
     static constexpr float kFadeOutDelay = 0.1f;
     static constexpr float kGameStartDelay = 3.0f;
-    static constexpr float kClipLength = 0.5f;  // the panel's show and hide clips
+    static constexpr float kClipLength = 0.5f;  // the easing's clip time when the panel has no clips
     static constexpr int   kDefaultLevelExp = 100;
     static constexpr int   kPlayerWaitFrames = 2;     // the opening waits this long for the run's player
+    static constexpr const char* kShowClip = "AbilitySelection_Show";
+    static constexpr const char* kHideClip = "AbilitySelection_Hide";
 
     // The wave director's start signal (EnemyMgr.GameStart), installed by the stage.
     static inline std::function<void()> gameStart;
@@ -37,7 +45,8 @@ public:
     std::map<std::string, int> abilityRandomList;
     std::map<std::string, AbilityBind> dicAbility;
     std::vector<std::string> listShowCase;
-    std::vector<int>    LevelExp{30, 45, 60, 80, 100, 125, 150, 180, 210, 250};
+    // Experience for each level, from the scene; levels beyond it need its last entry.
+    std::vector<int>    LevelExp;
     int                 currecntExp = 0;
     int                 currentLevel = 1;
     float               playTime = 0.0f;
@@ -51,8 +60,10 @@ public:
 
     int                 nextLevelExp() const;
     float               ExpPercent() const;
-    // Offers waiting behind the one on screen (or about to open).
+    // Offers earned and not yet on the screen.
     int                 PendingOffers() const { return pendingOffers; }
+    // The cards are up, or still fading out after a press.
+    bool                IsOfferOnScreen() const { return isSelectShow || panelShown; }
 
     // An enemy's experience value, cut to an integer; nothing without a manager.
     static void         EnemyDead(float experience);
@@ -68,11 +79,16 @@ public:
     void                OnClickCase2() { SelectionCase(1); }
     void                OnClickCase3() { SelectionCase(2); }
     void                SaveData(bool pause);
+    // The run has ended (the result screen): no offer opens again or touches the time scale.
+    void                GameEnd();
 
     // The offer pool from the equipped weapon, character, pet and first skill.
     void                BuildPool();
     // The level-up step of one frame.
     void                CheckExperience();
+
+    // "LevelExp".
+    void                ReadFields(const platform::FieldReader& fields) override;
 
 protected:
     void                Awake() override;
@@ -81,22 +97,44 @@ protected:
     void                OnDestroy() override;
 
 private:
+    enum class Ease { Open, Close };
+
     void                AddToPool(const std::vector<std::string>& valueIds);
     void                ValidateLevelExp();
     // Sets a bind's level (clamped to its values), sends it on and drops it from the pool at
     // its last level.
     void                ApplyLevel(AbilityBind& bind, int level);
+    // Raises a bind one level at a time to the wanted one, as the cards did.
+    void                StepLevel(AbilityBind& bind, int level);
     std::vector<std::string> PickOffer() const;
     void                RestoreRun();
-    void                ApplyItemSwitches();
+    void                RestorePendingOffers(int saved);
     void                InstallLinks();
     void                StartOffers(bool startsShown);
+    // The player is dead or the run is over: no offer may be on the screen.
+    bool                OfferSuspended() const;
+    bool                TimeHeldElsewhere() const;
+    void                OpenOffer(std::vector<std::string> picks);
+    // Takes a shown offer down for a dead player, keeping its cards for the return.
+    void                TakeDownOffer();
+    void                HideOffer();
+    void                GiveTimeScaleBack();
+    float               ClipLength(std::string_view clip) const;
+    void                SamplePanel(std::string_view clip, float seconds);
     platform::Routine   OpeningProcess();
     platform::Routine   OfferProcess(bool startsShown);
-    platform::Routine   Ease(float from, float to, float endTime, bool stopsWhenClosed);
+    platform::Routine   WaitToOffer();
+    platform::Routine   EaseProcess(Ease ease);
 
+    platform::Ref<platform::Animation> panelAnimation;
+    platform::Ref<platform::Panel> panel;
     int                 pendingOffers = 0;
+    // The cards of an offer taken down while the player was dead.
+    std::vector<std::string> heldPicks;
     bool                offerRunning = false;
+    platform::RoutineId offerProcess;
+    bool                panelShown = false;
+    bool                runEnded = false;
 };
 
 }  // namespace game

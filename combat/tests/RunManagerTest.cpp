@@ -172,7 +172,10 @@ TEST_F(RunFixture, ABadLevelExpIsLoggedAndASafeListUsed) {
     platform::GameObject& holder = engine.ActiveScene().CreateObject("Panel");
     holder.SetActive(false);
     PlayerAbilityMgr& manager = holder.AddComponent<PlayerAbilityMgr>();
-    EXPECT_FALSE(manager.LevelExp.empty());
+    manager.LevelExp = {0, -5};  // what a broken scene could give
+    holder.SetActive(true);
+    EXPECT_TRUE(log.Contains("LevelExp"));
+    EXPECT_EQ(manager.LevelExp, std::vector<int>{PlayerAbilityMgr::kDefaultLevelExp});
     manager.LevelExp = {};
     EXPECT_EQ(manager.nextLevelExp(), PlayerAbilityMgr::kDefaultLevelExp);
 }

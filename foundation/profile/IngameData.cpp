@@ -11,6 +11,7 @@ void IngameData::Write(RecordWriter& out) const {
         out.Write(*abilitySelectionList);
     }
     out.Write(runId);
+    out.Write(pendingAbilitySelections);
 }
 
 bool IngameData::Read(RecordReader& in, std::uint16_t version) {
@@ -26,6 +27,9 @@ bool IngameData::Read(RecordReader& in, std::uint16_t version) {
     }
     if (version >= 2) {
         in.Read(runId);
+    }
+    if (version >= 3) {
+        in.Read(pendingAbilitySelections);
     }
     return in.Ok();
 }

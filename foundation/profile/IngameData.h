@@ -16,7 +16,7 @@ namespace game {
 // The snapshot of a running or interrupted game.
 struct IngameData {
     static constexpr std::uint32_t kRecordId = RecordTag("INGM");
-    static constexpr std::uint16_t kVersion = 2;
+    static constexpr std::uint16_t kVersion = 3;
 
     IngamePlayerInfo    playerInfo;
     IngameEnemyInfo     enemyInfo;
@@ -24,6 +24,8 @@ struct IngameData {
     std::optional<std::vector<std::string>> abilitySelectionList;
     // Names the run once it reaches the manual slot, so its end can tell the slot holds its gold.
     std::string         runId;
+    // Offers earned and not yet on the screen (waiting or queued behind the one shown).
+    std::int32_t        pendingAbilitySelections = 0;
 
     void                Write(RecordWriter& out) const;
     bool                Read(RecordReader& in, std::uint16_t version);

@@ -143,7 +143,9 @@ TEST(ProfileRecords, AnEditedPlayTimeStartsCountingAgain) {
 TEST(ProfileRecords, SnapshotWithATamperedFlagOrAnotherRecordIsRefused) {
     // The snapshot's first field is the player record: version, length, then its ability map.
     std::vector<std::uint8_t> flag = CustomMathf::SerializeToByte(IngameData{});
-    flag.back() = 2;  // the offer's presence flag is the last byte of an empty snapshot
+    // In an empty snapshot the offer's presence flag comes just before the run id's length and
+    // the count of owed offers, four bytes each.
+    flag[flag.size() - 9] = 2;
     platform::LogCapture log;
     EXPECT_FALSE(CustomMathf::DeserializeFromByte<IngameData>(flag).has_value());
     EXPECT_FALSE(CustomMathf::DeserializeFromString<IngameData>(CustomMathf::SerializeToString(SampleProfile())));

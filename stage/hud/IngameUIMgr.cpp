@@ -505,10 +505,10 @@ void IngameUIMgr::ClickUserLoadButton() {
 
 // ---- level-up offer -------------------------------------------------------------------------
 
-// The cards leave the screen once the offer has been answered.
+// The cards leave the screen once the offer has been answered and its panel has faded out.
 void IngameUIMgr::HideClosedOffer() {
     const PlayerAbilityMgr* ability = playerAbility.Get();
-    if (ability == nullptr || ability->isSelectShow) {
+    if (ability == nullptr || ability->IsOfferOnScreen()) {
         return;
     }
     for (const platform::Ref<UIAbilityCase>& card : abilityCases) {

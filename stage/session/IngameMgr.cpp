@@ -130,6 +130,9 @@ void IngameMgr::ShowResult() {
         director->GameEnd();
     }
     PlayerMgr::Instance().GameEnd();
+    if (PlayerAbilityMgr* abilities = PlayerAbilityMgr::_instance.Get()) {
+        abilities->GameEnd();
+    }
     CustomMathf::SetTimeScale(1.0f);
     if (IngameResult* screen = result.Get()) {
         screen->GetGameObject().SetActive(true);

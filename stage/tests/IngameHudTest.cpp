@@ -186,8 +186,10 @@ TEST_F(HudFixture, TakingTheWeaponDamageCardRaisesTheDamagePerHit) {
     const Weapon* weapon = player->playerParts->WeaponRight.Get();
     ASSERT_NE(weapon, nullptr);
     const int before = weapon->damage;
-    ability->ShowCase({"nTW"});
-    ability->isSelectShow = true;
+    std::erase_if(ability->abilityRandomList, [](const auto& entry) { return entry.first != "nTW"; });
+    PlayerAbilityMgr::SelectionAbility(false);
+    ASSERT_TRUE(engine.RunUntil([this] { return ability->isSelectShow; }, 5.0));
+    engine.RunFrame();
     const auto* card = platform::GameObject::Find("UI Root/HUD/AbilitySelection/Case1")->GetComponent<UIAbilityCase>();
     EXPECT_EQ(card->id, "nTW");
     EXPECT_NE(card->abilityName->Text().find("Lv. 1"), std::string::npos) << card->abilityName->Text();
@@ -198,8 +200,8 @@ TEST_F(HudFixture, TakingTheWeaponDamageCardRaisesTheDamagePerHit) {
     ASSERT_TRUE(platform::UiTestDriver::PressButton("UI Root/HUD/AbilitySelection/Case1"));
     EXPECT_EQ(ability->dicAbility.at("nTW").level, 1);
     EXPECT_GT(weapon->damage, before);
-    engine.RunFrame();
-    EXPECT_FALSE(card->GetGameObject().ActiveSelf()) << "an answered offer leaves the screen";
+    EXPECT_TRUE(engine.RunUntil([card] { return !card->GetGameObject().ActiveSelf(); }, 0.5))
+        << "an answered offer leaves the screen once faded out";
 }
 
 TEST_F(HudFixture, AnEnemyHitNumberRisesTo100AndIsGoneWhenItsAnimationEnds) {
