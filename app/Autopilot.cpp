@@ -62,6 +62,12 @@ std::optional<int> PriceOf(BuyType type, const ShopItem& tile) {
 
 }  // namespace
 
+std::string SkillName(std::string_view skillId) {
+    const SkillInfo* skill = skillId.empty() ? nullptr : TableMgr::GetSkillInfo(skillId);
+    const std::string& name = skill != nullptr ? TableMgr::LocalizeString(skill->nameId) : std::string();
+    return name.empty() ? std::string(skillId) : name;
+}
+
 // Even seeds prefer the supporting fire, odd ones the heavy armour.
 Autopilot::Autopilot(std::uint32_t seed)
     : preferredSkill(seed % 2 == 0 ? UISkillButton::kSupportingFire : UISkillButton::kHeavyArmour), player(seed) {}
@@ -118,7 +124,8 @@ void Autopilot::Step(platform::Engine& engine) {
             const std::vector<std::string>& skills = GameDataMgr::playerData.selectSkills;
             runSkill = skills.empty() ? std::string() : skills.front();
             runStart = Now(engine);
-            Note(fmt::format("run started in scene {} with skill '{}'", engine.ActiveScene().BuildIndex(), runSkill));
+            Note(fmt::format("run started in scene {} with skill '{}'", engine.ActiveScene().BuildIndex(),
+                             SkillName(runSkill)));
             Enter(State::InRun, engine);
         }
         break;
@@ -217,6 +224,7 @@ void Autopilot::RecordRun() {
     record.score = GameDataMgr::ingameData.playerInfo.score;
     record.gold = GameDataMgr::ingameData.playerInfo.gold;
     record.skill = runSkill;
+    record.skillName = SkillName(runSkill);
     record.skillsUsed = player.SkillsUsed();
     run = record;
     Note(fmt::format("the run ended: {} waves cleared, {} kills, level {}, {} cards taken, {} skills used",
@@ -226,7 +234,7 @@ void Autopilot::RecordRun() {
 void Autopilot::NoteFirstSkillUse(platform::Engine& engine) {
     if (player.SkillsUsed() == 1 && !firstSkillNoted) {
         firstSkillNoted = true;
-        Note(fmt::format("used skill '{}' {:.1f} s into the run", runSkill, Now(engine) - runStart));
+        Note(fmt::format("used skill '{}' {:.1f} s into the run", SkillName(runSkill), Now(engine) - runStart));
     }
 }
 
@@ -237,7 +245,7 @@ void Autopilot::ChooseAndBuySkill() {
         return;
     }
     if (!GameDataMgr::playerData.selectSkills.empty()) {
-        Note(fmt::format("skill {} is chosen already", GameDataMgr::playerData.selectSkills.front()));
+        Note(fmt::format("skill {} is chosen already", SkillName(GameDataMgr::playerData.selectSkills.front())));
         return;
     }
     const int gold = LobbyMain::instance->Gold();
@@ -248,8 +256,8 @@ void Autopilot::ChooseAndBuySkill() {
         const std::optional<int> price = tile != nullptr ? PriceOf(BuyType::Skill, *tile) : std::nullopt;
         if (price && *price <= gold) {
             if (BuyTile(kSkillList, *tile, GameDataMgr::playerData.selectSkills)) {
-                Note(fmt::format("bought skill {} for {} gold (it prefers {}); {} gold left", skill, *price,
-                                 preferredSkill, LobbyMain::instance->Gold()));
+                Note(fmt::format("bought skill {} for {} gold (it prefers {}); {} gold left", SkillName(skill), *price,
+                                 SkillName(preferredSkill), LobbyMain::instance->Gold()));
             }
             return;
         }

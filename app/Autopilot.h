@@ -24,9 +24,13 @@ struct RunRecord {
     int                 score = 0;
     int                 gold = 0;
     float               playTime = 0.0f;    // game seconds
-    std::string         skill;              // the skill taken into the run; empty without one
+    std::string         skill;              // the id of the skill taken into the run; empty without one
+    std::string         skillName;          // its name as the player reads it
     int                 skillsUsed = 0;
 };
+
+// A skill's name in the current language; the id itself when the tables have no name for it.
+std::string             SkillName(std::string_view skillId);
 
 // Plays the headless game the way a player would, pressing the shipped widgets through the real
 // touch routing: it agrees to the consent and waits out the logo, buys a skill in the lobby (the

@@ -25,6 +25,10 @@ constexpr SceneEntry kScenes[] = {
     {BuildIndex::Ingame, "Ingame"},
 };
 
+std::string TemplatePath(const SceneEntry& entry) {
+    return std::string("Scenes/") + entry.name;
+}
+
 }  // namespace
 
 BuildIndex RandomLobby() {
@@ -35,9 +39,17 @@ BuildIndex BootScene() {
     return BuildIndex::Consent;
 }
 
+std::vector<std::string> SceneTemplatePaths() {
+    std::vector<std::string> paths;
+    for (const SceneEntry& entry : kScenes) {
+        paths.push_back(TemplatePath(entry));
+    }
+    return paths;
+}
+
 void RegisterGameScenes(platform::SceneTable& table) {
     for (const SceneEntry& entry : kScenes) {
-        const std::string path = std::string("Scenes/") + entry.name;
+        const std::string path = TemplatePath(entry);
         table.Add(static_cast<int>(entry.index), entry.name, [path](platform::Scene& scene) {
             const platform::PrefabRef sceneTemplate = platform::Resources::LoadPrefab(path);
             if (!sceneTemplate) {

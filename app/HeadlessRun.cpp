@@ -49,7 +49,7 @@ std::string FormatRun(const HeadlessSummary& summary) {
             "  waves cleared: {}\n  kills: {}\n  level: {}\n  score: {}\n  run gold: {}\n  play time: {:.2f} game seconds\n"
             "  skill: {} used {} times\n",
             run->wavesCleared, run->kills, run->level, run->score, run->gold, run->playTime,
-            run->skill.empty() ? "none" : run->skill, run->skillsUsed);
+            run->skill.empty() ? "none" : run->skillName, run->skillsUsed);
     } else {
         text += "  no run was finished\n";
     }

@@ -1,3 +1,4 @@
+#include "app/ContentFolder.h"
 #include "app/DesktopRun.h"
 #include "app/HeadlessRun.h"
 #include "app/Soak.h"
@@ -65,6 +66,10 @@ int main(int argc, char** argv) {
     if (!line.dataDir.empty()) {
         platform::Resources::SetRoot(std::filesystem::path(line.dataDir) / "Resources");
     }
+    if (const std::optional<std::string> problem = game::ContentFolder::Problem()) {
+        fmt::print(stderr, "No game content: {}\n", *problem);
+        return 1;
+    }
     if (line.soakRuns) {
         game::SoakOptions soak;
         soak.runs = *line.soakRuns;
@@ -84,5 +89,7 @@ int main(int argc, char** argv) {
     }
     const game::HeadlessSummary summary = game::RunHeadless(line.run);
     fmt::print("{}", game::FormatSummary(summary));
-    return 0;
+    // A whole run was asked for; one that never reached its result is a failure, not a summary.
+    const bool wholeRunAsked = !line.seconds.has_value();
+    return wholeRunAsked && !summary.run ? 1 : 0;
 }

@@ -43,7 +43,7 @@ TEST(HeadlessRun, TheAutopilotBuysASkillPlaysARunToItsEndUsingItAndComesBackWith
     const platform::ScopedDataFolder folder;
     const HeadlessSummary summary = RunHeadless(HeadlessOptions{.seconds = kRunLimit, .seed = 5, .frameRate = 30.0f});
     // A new profile's gold pays for the supporting fire alone, whichever skill the seed prefers.
-    EXPECT_TRUE(Mentions(summary, "bought skill OVP for 800 gold")) << FormatSummary(summary);
+    EXPECT_TRUE(Mentions(summary, "bought skill Supporting Fire for 800 gold")) << FormatSummary(summary);
     EXPECT_TRUE(Mentions(summary, "no run item is affordable with 0 gold"));
     EXPECT_TRUE(Mentions(summary, "run started in scene"));
     EXPECT_TRUE(Mentions(summary, "the run ended")) << FormatSummary(summary);
@@ -58,6 +58,10 @@ TEST(HeadlessRun, TheAutopilotBuysASkillPlaysARunToItsEndUsingItAndComesBackWith
     EXPECT_GT(summary.run->playTime, 0.0f);
     EXPECT_LT(summary.run->playTime, kRunLimit);
     EXPECT_EQ(summary.run->skill, "OVP");
+    // The player reads the skill's name, never its table id.
+    const std::string run = FormatRun(summary);
+    EXPECT_NE(run.find("skill: Supporting Fire used"), std::string::npos) << run;
+    EXPECT_EQ(run.find("OVP"), std::string::npos) << run;
     EXPECT_GT(summary.run->skillsUsed, 1) << "the skill is used again after its cooldown";
 }
 
@@ -68,8 +72,8 @@ TEST(HeadlessRun, WithGoldToSpareTheSeedPicksTheSkillAndARunItemIsBoughtToo) {
         const char*     bought;
     };
     const Case cases[] = {
-        {4, "OVP", "bought skill OVP for 800 gold (it prefers OVP); 1200 gold left"},
-        {7, "nOC", "bought skill nOC for 1200 gold (it prefers nOC); 800 gold left"},
+        {4, "Supporting Fire", "bought skill Supporting Fire for 800 gold (it prefers Supporting Fire); 1200 gold left"},
+        {7, "Heavy Armour", "bought skill Heavy Armour for 1200 gold (it prefers Heavy Armour); 800 gold left"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.seed);

@@ -51,10 +51,36 @@ void MarkFirstLoadDone() {
     store.Save();
 }
 
+// The game service shows its boards and achievements by the names the game gives them.
+struct ServiceName {
+    std::string_view    id;
+    std::string_view    key;
+};
+
+constexpr ServiceName kServiceNames[] = {
+    {GameDataMgr::kLeaderboardId, "gsBS"},
+    {GameDataMgr::kAchievementTwentySkins, "gsA1"},
+    {GameDataMgr::kAchievementWave10, "gsA2"},
+    {GameDataMgr::kAchievementWave20, "gsA3"},
+    {GameDataMgr::kAchievementKills2000, "gsA4"},
+    {GameDataMgr::kAchievementGold5000, "gsA5"},
+};
+
+// Looked up when the service draws, so the name follows the language.
+std::string ServiceDisplayName(std::string_view id) {
+    for (const ServiceName& entry : kServiceNames) {
+        if (entry.id == id) {
+            return TableMgr::LocalizeString(entry.key);
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 void GameDataMgr::InitializeGameService() {
-    platform::GameService::Current().Initialize({.enableSavedGames = true, .debugLog = true});
+    platform::GameService::Current().Initialize(
+        {.enableSavedGames = true, .debugLog = true, .displayName = ServiceDisplayName});
 }
 
 bool GameDataMgr::isGoogleLogin() {

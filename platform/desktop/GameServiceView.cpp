@@ -98,7 +98,7 @@ void GameServiceView::BuildSignIn(Transform& box, const LocalGameService::ShownV
 
 void GameServiceView::BuildList(Transform& box, const LocalGameService::ShownView& shown) {
     const bool board = shown.kind == ViewKind::Leaderboard;
-    OverlayWidgets::AddLabel(box, "Heading", board ? "Leaderboard " + shown.leaderboardId : std::string("Achievements"), 0.0f,
+    OverlayWidgets::AddLabel(box, "Heading", board ? shown.leaderboardTitle : std::string("Achievements"), 0.0f,
                              245.0f, 38, kDepth + 2);
     int rows = 0;
     if (board) {
@@ -113,7 +113,8 @@ void GameServiceView::BuildList(Transform& box, const LocalGameService::ShownVie
             if (rows == kMaxRows) {
                 break;
             }
-            AddRow(box, rows++, achievement.id, ProgressText(achievement), kDepth + 2);
+            AddRow(box, rows++, achievement.name.empty() ? achievement.id : achievement.name, ProgressText(achievement),
+                   kDepth + 2);
         }
     }
     if (rows == 0) {

@@ -39,13 +39,6 @@ public:
     };
     enum class ProcessingResult { Complete, Pending };
 
-    struct ProductDefinition {
-        std::string     id;
-        ProductType     type = ProductType::Consumable;
-        // Store name -> that store's id of the product.
-        std::map<std::string, std::string, std::less<>> storeIds;
-    };
-
     // What the store shows for a product, in the player's language and currency.
     struct ProductMetadata {
         std::string     localizedPriceString;       // "$0.99", "₩1,200"
@@ -53,6 +46,16 @@ public:
         std::string     localizedDescription;
         std::string     isoCurrencyCode;            // ISO 4217: "USD", "KRW"
         double          localizedPrice = 0.0;
+    };
+
+    struct ProductDefinition {
+        std::string     id;
+        ProductType     type = ProductType::Consumable;
+        // Store name -> that store's id of the product.
+        std::map<std::string, std::string, std::less<>> storeIds;
+        // The game's own listing of the product. A platform's store answers with what its
+        // console lists; the local store, having no console, sells at this.
+        std::optional<ProductMetadata> listing;
     };
 
     struct Product {

@@ -85,7 +85,7 @@ void FakeGameService::IncrementAchievement(std::string_view achievementId, int s
 void FakeGameService::LoadAchievements(AchievementsHandler onDone) {
     std::vector<Achievement> achievements;
     for (const std::string& id : unlocked) {
-        achievements.push_back({id, 0, 0, true});
+        achievements.push_back({id, 0, 0, true, {}});
     }
     Answer([this, onDone = std::move(onDone), achievements = std::move(achievements)] {
         if (onDone) {

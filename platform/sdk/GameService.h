@@ -20,9 +20,16 @@ namespace platform {
 // requests take an empty handler.
 class GameService {
 public:
+    // The name a leaderboard or an achievement is shown by, in the player's language; empty
+    // when the game has none for that id.
+    using DisplayName = std::function<std::string(std::string_view id)>;
+
     struct Configuration {
         bool            enableSavedGames = false;
         bool            debugLog = false;      // the service logs every request and answer
+        // A platform's service shows the names entered in its console; the local one asks the
+        // game, and shows the id where this is unset or answers empty.
+        DisplayName     displayName;
     };
 
     enum class SignInMode { Silent, Interactive };  // Silent shows no screen of the service's own
@@ -71,6 +78,7 @@ public:
         int             currentSteps = 0;
         int             totalSteps = 0;        // 0 for one that is only unlocked, never stepped
         bool            unlocked = false;
+        std::string     name;                  // as the service shows it; empty where it has none
     };
 
     using SignInHandler = std::function<void(SignInStatus status)>;

@@ -233,15 +233,19 @@ void LocalBilling::Forget(std::string_view transactionId) {
 }
 
 std::optional<Billing::ProductMetadata> LocalBilling::MetadataOf(const ProductDefinition& definition) const {
-    const std::string price =
-        settings.GetString(std::string(kPriceSettingPrefix) + definition.id, kDefaultPriceText);
+    const ProductMetadata listed = definition.listing.value_or(ProductMetadata{});
+    const std::string listedPrice = listed.localizedPriceString.empty() ? std::string(kDefaultPriceText)
+                                                                        : listed.localizedPriceString;
+    const std::string listedCurrency = listed.isoCurrencyCode.empty() ? std::string(kDefaultCurrency) : listed.isoCurrencyCode;
+    const std::string price = settings.GetString(std::string(kPriceSettingPrefix) + definition.id, listedPrice);
     if (price.empty()) {
         return std::nullopt;
     }
     ProductMetadata metadata;
     metadata.localizedPriceString = price;
-    metadata.localizedTitle = definition.id;
-    metadata.isoCurrencyCode = settings.GetString(std::string(kCurrencySettingPrefix) + definition.id, kDefaultCurrency);
+    metadata.localizedTitle = listed.localizedTitle.empty() ? definition.id : listed.localizedTitle;
+    metadata.localizedDescription = listed.localizedDescription;
+    metadata.isoCurrencyCode = settings.GetString(std::string(kCurrencySettingPrefix) + definition.id, listedCurrency);
     metadata.localizedPrice = PriceValue(price);
     return metadata;
 }

@@ -12,9 +12,10 @@ namespace platform {
 
 class Settings;
 
-// This machine's store. It sells the products the game defines at the prices of the settings
-// ("billing.price.<id>" the price text, "billing.currency.<id>" its ISO code; "$0.99" in "USD"
-// when unset, no price at all when set empty, which makes the product unavailable).
+// This machine's store. It sells the products the game defines with the titles and prices of
+// their listings, which the settings override ("billing.price.<id>" the price text,
+// "billing.currency.<id>" its ISO code; set empty, no price at all, which makes the product
+// unavailable). A product without either is "$0.99" in "USD" and titled by its id.
 // "billing.available" false makes the store fail to start.
 //
 // A purchase asks for confirmation first. The desktop front end sets a player at the screen,

@@ -153,7 +153,7 @@ std::optional<std::vector<LocalGameRecords::Achievement>> LocalGameRecords::Load
     std::vector<Achievement> achievements;
     for (const auto& [id, entry] : record->items()) {
         if (entry.is_object()) {
-            achievements.push_back({id, Field(entry, "steps", 0), Field(entry, "totalSteps", 0), Field(entry, "unlocked", false)});
+            achievements.push_back({id, Field(entry, "steps", 0), Field(entry, "totalSteps", 0), Field(entry, "unlocked", false), {}});
         }
     }
     return achievements;

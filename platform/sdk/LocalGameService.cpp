@@ -78,7 +78,13 @@ void LocalGameService::SignIn(SignInMode mode, SignInHandler onDone) {
 }
 
 bool LocalGameService::AsksPlayer(SignInMode mode) const {
-    return mode == SignInMode::Interactive && playerAtScreen && initialized && Online();
+    // As a platform's service does, it asks only when nobody is signed in here or remembered.
+    return mode == SignInMode::Interactive && playerAtScreen && initialized && Online() && !signedIn && !RemembersPlayer();
+}
+
+bool LocalGameService::RemembersPlayer() const {
+    std::error_code error;
+    return fs::exists(InstallFolder() / kSignedInFile, error);
 }
 
 void LocalGameService::AnswerSignIn(SignInMode mode, SignInStatus status, SignInHandler onDone) {
@@ -128,15 +134,13 @@ GameService::SignInStatus LocalGameService::SignInNow(SignInMode mode) {
     if (answer == "fail") {
         return SignInStatus::InternalError;
     }
-    const fs::path marker = InstallFolder() / kSignedInFile;
-    std::error_code error;
-    if (mode == SignInMode::Silent && (answer == "cancel" || !fs::exists(marker, error))) {
+    if (mode == SignInMode::Silent && (answer == "cancel" || !RemembersPlayer())) {
         return SignInStatus::UiSignInRequired;
     }
     if (answer == "cancel") {
         return SignInStatus::Canceled;
     }
-    if (!LoadAccount() || !Files::WriteAllText(marker, player.id + "\n")) {
+    if (!LoadAccount() || !Files::WriteAllText(InstallFolder() / kSignedInFile, player.id + "\n")) {
         return SignInStatus::InternalError;
     }
     signedIn = true;
@@ -166,6 +170,17 @@ bool LocalGameService::LoadAccount() {
 std::string LocalGameService::PlayerName() const {
     const std::string configured = settings.GetString(kPlayerNameSetting, "");
     return configured.empty() ? LoginName() : configured;
+}
+
+std::string LocalGameService::DisplayName(std::string_view id) const {
+    std::string name = configuration.displayName ? configuration.displayName(id) : std::string();
+    return name.empty() ? std::string(id) : name;
+}
+
+void LocalGameService::NameAchievements(std::vector<Achievement>& achievements) const {
+    for (Achievement& achievement : achievements) {
+        achievement.name = DisplayName(achievement.id);
+    }
 }
 
 void LocalGameService::SignOut() {
@@ -221,6 +236,9 @@ void LocalGameService::LoadAchievements(AchievementsHandler onDone) {
     std::optional<std::vector<Achievement>> achievements;
     if (signedIn) {
         achievements = LocalGameRecords(CloudFolder()).LoadAchievements();
+        if (achievements) {
+            NameAchievements(*achievements);
+        }
     }
     if (onDone) {
         answers.Push([onDone = std::move(onDone), achievements = std::move(achievements)] {
@@ -238,6 +256,7 @@ void LocalGameService::ShowLeaderboardUI(std::string_view leaderboardId) {
     shownView = ShownView{};
     shownView.kind = ViewKind::Leaderboard;
     shownView.leaderboardId = std::string(leaderboardId);
+    shownView.leaderboardTitle = DisplayName(leaderboardId);
     shownView.scores = LocalGameRecords(CloudFolder()).LoadScores(leaderboardId).value_or(std::vector<LeaderboardScore>{});
     Log::Infof("Game service: leaderboard \"{}\", {} scores", leaderboardId, shownView.scores.size());
     for (const LeaderboardScore& score : shownView.scores) {
@@ -254,6 +273,7 @@ void LocalGameService::ShowAchievementsUI() {
     shownView = ShownView{};
     shownView.kind = ViewKind::Achievements;
     shownView.achievements = LocalGameRecords(CloudFolder()).LoadAchievements().value_or(std::vector<Achievement>{});
+    NameAchievements(shownView.achievements);
     Log::Infof("Game service: achievements, {} with progress", shownView.achievements.size());
     for (const Achievement& achievement : shownView.achievements) {
         Log::Infof("  {} {}{}", achievement.id, achievement.unlocked ? "unlocked" : "steps ",

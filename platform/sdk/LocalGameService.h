@@ -28,7 +28,8 @@ class Settings;
 // the first sign-in and kept in the cloud. Answers wait for DeliverEvents. The shown views are
 // logged and kept, with what they show, for a front end to draw (GetShownView). When the desktop
 // front end sets a player at the screen, an interactive sign-in that could go ahead shows the
-// sign-in view and waits for AcceptSignIn or CancelSignIn (closing the view cancels it).
+// sign-in view and waits for AcceptSignIn or CancelSignIn (closing the view cancels it); while a
+// player is signed in, or remembered from an earlier sign-in here, it signs in without asking.
 class LocalGameService : public GameService {
 public:
     static constexpr std::string_view kCloudFolderSetting = "gameService.cloudFolder";
@@ -44,6 +45,7 @@ public:
         ViewKind        kind = ViewKind::None;
         std::string     playerName;             // SignIn: who signs in
         std::string     leaderboardId;
+        std::string     leaderboardTitle;       // its display name, or the id without one
         std::vector<LeaderboardScore> scores;   // Leaderboard, best first
         std::vector<Achievement> achievements;  // Achievements, in id order
     };
@@ -91,11 +93,16 @@ private:
     SignInStatus        SignInNow(SignInMode mode);
     // Whether an interactive sign-in waits for the player instead of answering at once.
     bool                AsksPlayer(SignInMode mode) const;
+    // A player signed in on this install and has not signed out since.
+    bool                RemembersPlayer() const;
     void                AnswerSignIn(SignInMode mode, SignInStatus status, SignInHandler onDone);
     void                AnswerPrompt(std::optional<SignInStatus> status);
     // The account in the cloud, made on first use; false when it cannot be read or made.
     bool                LoadAccount();
     std::string         PlayerName() const;
+    // The configuration's display name of an id, or the id itself without one.
+    std::string         DisplayName(std::string_view id) const;
+    void                NameAchievements(std::vector<Achievement>& achievements) const;
     bool                Online() const;
     // Saved games need the configuration's consent and a signed-in player.
     std::optional<SavedGameStatus> SavedGamesRefusal(std::string_view request) const;

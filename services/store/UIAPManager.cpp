@@ -3,6 +3,7 @@
 #include "foundation/table/TableMgr.h"
 #include "platform/base/Log.h"
 #include "platform/core/Ref.h"
+#include "services/store/StoreListing.h"
 
 namespace game {
 namespace {
@@ -58,6 +59,7 @@ std::vector<platform::Billing::ProductDefinition> UIAPManager::ProductDefinition
         definition.type = platform::Billing::ProductType::Consumable;
         definition.storeIds.emplace(platform::Billing::kAppleAppStore, sku.storeAppStoreSKU);
         definition.storeIds.emplace(platform::Billing::kGooglePlay, sku.storeGooglePlaySKU);
+        definition.listing = StoreListing::Of(sku.sku);
         definitions.push_back(std::move(definition));
     }
     return definitions;

@@ -89,13 +89,17 @@ protected:
         listener.purchaseFailed = [this](const std::string& id, Billing::PurchaseFailureReason reason) {
             seen.push_back("failed:" + id + ":" + std::string(Billing::ReasonName(reason)));
         };
-        store->Initialize({Billing::ProductDefinition{"crystal_100", Billing::ProductType::Consumable, {}}}, std::move(listener));
+        store->Initialize({Billing::ProductDefinition{"crystal_100", Billing::ProductType::Consumable, {}, std::nullopt}},
+                          std::move(listener));
         store->DeliverEvents();
         Billing::Install(std::move(billing));
 
         auto service = std::make_unique<LocalGameService>(settings);
         games = service.get();
-        games->Initialize({});
+        // The names the game gives; "weekly" has none.
+        games->Initialize({.enableSavedGames = false, .debugLog = false, .displayName = [](std::string_view id) {
+            return id == "best" ? std::string("Best Score") : id == "first" ? std::string("First Blood") : std::string();
+        }});
         GameService::Install(std::move(service));
     }
     void Frames(int count) {
@@ -262,7 +266,7 @@ TEST_F(SdkOverlayTest, SignInAsksThePlayerThenTheLeaderboardListsTheScores) {
     games->ReportScore(700, "best", nullptr);
     games->ShowLeaderboardUI("best");
     Frames(1);
-    EXPECT_EQ(TextOf(Path(kGames, "Box/Heading")), "Leaderboard best");
+    EXPECT_EQ(TextOf(Path(kGames, "Box/Heading")), "Best Score") << "the game's name for the board, not its id";
     EXPECT_EQ(TextOf(Path(kGames, "Box/Row0")), "1. Tester");
     EXPECT_EQ(TextOf(Path(kGames, "Box/Value0")), "700");
     games->ShowAchievementsUI();
@@ -272,6 +276,23 @@ TEST_F(SdkOverlayTest, SignInAsksThePlayerThenTheLeaderboardListsTheScores) {
     ASSERT_TRUE(UiTestDriver::PressButton(Path(kGames, "Box/Close")));
     Frames(1);
     EXPECT_FALSE(Shows(kGames));
+}
+
+TEST_F(SdkOverlayTest, BoardsAndAchievementsShowTheGamesNamesAndTheIdOnlyWhereThereIsNone) {
+    games->SignIn(GameService::SignInMode::Interactive, nullptr);
+    Frames(2);
+    ASSERT_TRUE(UiTestDriver::PressButton(Path(kGames, "Box/SignIn")));
+    Frames(2);
+    ASSERT_TRUE(games->IsSignedIn());
+    games->UnlockAchievement("first", nullptr);
+    games->IncrementAchievement("unnamed", 1, nullptr);
+    games->ShowAchievementsUI();
+    Frames(1);
+    EXPECT_EQ(TextOf(Path(kGames, "Box/Row0")), "First Blood");
+    EXPECT_EQ(TextOf(Path(kGames, "Box/Row1")), "unnamed");
+    games->ShowLeaderboardUI("weekly");
+    Frames(1);
+    EXPECT_EQ(TextOf(Path(kGames, "Box/Heading")), "weekly");
 }
 
 TEST_F(SdkOverlayTest, WithoutTheFrontEndTheSdksAnswerByTheirSettingsAgain) {

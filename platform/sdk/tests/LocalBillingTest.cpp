@@ -42,7 +42,7 @@ protected:
                             store->DeliverEvents();
                         }
     static Billing::ProductDefinition Definition(const std::string& id) {
-                            return Billing::ProductDefinition{id, Billing::ProductType::Consumable, {}};
+                            return Billing::ProductDefinition{id, Billing::ProductType::Consumable, {}, std::nullopt};
                         }
     Events              Buy(const std::string& id) {
                             store->InitiatePurchase(id);
@@ -73,6 +73,46 @@ TEST_F(LocalBillingFixture, StartsWithThePricesOfTheSettings) {
     EXPECT_EQ(products[1].metadata->isoCurrencyCode, "KRW");
     EXPECT_DOUBLE_EQ(products[1].metadata->localizedPrice, 1200.0);
     EXPECT_FALSE(store->GetProduct("gold_1000").has_value());
+}
+
+TEST_F(LocalBillingFixture, SellsAtTheGamesListingUnlessTheSettingsSayOtherwise) {
+    settings.Set("billing.price.crystal_1200", "₩1,200");
+    settings.Set("billing.currency.crystal_1200", "KRW");
+    store = std::make_unique<LocalBilling>(settings, folder.Path() / LocalBilling::kFileName);
+    const auto listed = [](const std::string& id, const std::string& title, const std::string& price) {
+        Billing::ProductDefinition definition = Definition(id);
+        definition.listing = Billing::ProductMetadata{.localizedPriceString = price, .localizedTitle = title,
+                                                      .localizedDescription = "", .isoCurrencyCode = "EUR"};
+        return definition;
+    };
+    store->Initialize({listed("crystal_100", "100 Crystals", "0,99 €"), listed("crystal_1200", "1200 Crystals", "9,99 €"),
+                       Definition("crystal_550")},
+                      {});
+    store->DeliverEvents();
+    struct Case {
+        const char*     id;
+        const char*     title;
+        const char*     price;
+        const char*     currency;
+        const char*     why;
+    };
+    const Case cases[] = {
+        {"crystal_100", "100 Crystals", "0,99 €", "EUR", "the listing's title and price"},
+        {"crystal_1200", "1200 Crystals", "₩1,200", "KRW", "the settings' price over the listing's"},
+        {"crystal_550", "crystal_550", "$0.99", "USD", "no listing: the id and the default price"},
+    };
+    for (const Case& c : cases) {
+        const std::optional<Billing::Product> product = store->GetProduct(c.id);
+        ASSERT_TRUE(product && product->metadata) << c.why;
+        EXPECT_EQ(product->metadata->localizedTitle, c.title) << c.why;
+        EXPECT_EQ(product->metadata->localizedPriceString, c.price) << c.why;
+        EXPECT_EQ(product->metadata->isoCurrencyCode, c.currency) << c.why;
+    }
+    // The purchase confirmation names the product by its title.
+    store->SetPlayerAtScreen(true);
+    store->InitiatePurchase("crystal_100");
+    EXPECT_EQ(store->GetConfirmation().title, "100 Crystals");
+    EXPECT_EQ(store->GetConfirmation().priceText, "0,99 €");
 }
 
 struct StartCase {

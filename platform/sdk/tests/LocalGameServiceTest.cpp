@@ -47,7 +47,7 @@ struct Install {
     void Restart() {
         Use();
         service = std::make_unique<LocalGameService>(settings);
-        service->Initialize({.enableSavedGames = true, .debugLog = false});
+        service->Initialize({.enableSavedGames = true, .debugLog = false, .displayName = {}});
     }
     void Use() const { AppFolders::SetDataFolderOverride(dataFolder); }
 
@@ -202,6 +202,37 @@ INSTANTIATE_TEST_SUITE_P(Cases, LocalSignInPrompt, ::testing::Values(
     PromptCase{"closed", true, true, [](LocalGameService& s) { s.CloseView(); }, SignInStatus::Canceled},
     PromptCase{"offline: nothing to ask", false, false, nullptr, SignInStatus::NetworkError}));
 
+TEST_F(LocalGameServiceTest, OnlyAPlayerNeitherSignedInNorRememberedIsAskedToSignIn) {
+    const auto install = MakeInstall("device");
+    const auto asks = [&install] {
+        install->Use();
+        install->service->SetPlayerAtScreen(true);
+        install->service->SignIn(GameService::SignInMode::Interactive, nullptr);
+        const bool asked = install->service->GetShownView().kind == LocalGameService::ViewKind::SignIn;
+        install->service->AcceptSignIn();
+        install->service->DeliverEvents();
+        return asked;
+    };
+    struct Step {
+        const char*     why;
+        void          (*before)(Install& install);
+        bool            asked;
+    };
+    const Step steps[] = {
+        {"nobody has signed in here", nullptr, true},
+        {"signed in already", nullptr, false},
+        {"remembered by the next start", [](Install& i) { i.Restart(); }, false},
+        {"signed out, then started again", [](Install& i) { i.service->SignOut(); i.Restart(); }, true},
+    };
+    for (const Step& step : steps) {
+        if (step.before != nullptr) {
+            step.before(*install);
+        }
+        EXPECT_EQ(asks(), step.asked) << step.why;
+        EXPECT_TRUE(install->service->IsSignedIn()) << step.why;
+    }
+}
+
 TEST_F(LocalGameServiceTest, ANewSignInTakesThePromptOverAndASilentOneNeverAsks) {
     const auto install = MakeInstall("device");
     LocalGameService& service = *install->service;
@@ -275,7 +306,7 @@ TEST_P(LocalSavedGameRefusal, OpenIsRefused) {
     const RefusalCase& c = GetParam();
     const LogCapture log;
     const auto install = MakeInstall("device");
-    install->service->Initialize({.enableSavedGames = c.savedGamesEnabled, .debugLog = true});
+    install->service->Initialize({.enableSavedGames = c.savedGamesEnabled, .debugLog = true, .displayName = {}});
     if (c.signedIn) {
         ASSERT_EQ(install->SignIn(GameService::SignInMode::Interactive), SignInStatus::Success);
     }
