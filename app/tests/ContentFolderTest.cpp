@@ -23,7 +23,9 @@ class ContentFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const char* tmp = std::getenv("GAME_TEST_TMP");
-        root = fs::path(tmp != nullptr ? tmp : "/tmp") / "content-folder-test" / "Resources";
+        // A folder per test: the test program's shards run side by side.
+        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        root = fs::path(tmp != nullptr ? tmp : "/tmp") / ("content-folder-test-" + test) / "Resources";
         fs::remove_all(root.parent_path());
         fs::create_directories(root);
     }
