@@ -18,6 +18,7 @@ HeadlessSummary RunHeadless(const HeadlessOptions& options) {
     platform::Log::Sink previous = platform::Log::SetSink([&summary](platform::LogLevel level, std::string_view text) {
         if (level == platform::LogLevel::Error) {
             ++summary.errors;
+            summary.errorLines.emplace_back(text);
         }
         fmt::print(stderr, "[{}] {}\n", level == platform::LogLevel::Error ? "error" : "log", text);
     });

@@ -27,6 +27,7 @@ struct HeadlessSummary {
     std::string         finalScene;
     std::size_t         objects = 0;
     int                 errors = 0;
+    std::vector<std::string> errorLines;    // the errors' texts, in order
     std::vector<std::string> autopilot;     // what the autopilot did, in order
 };
 

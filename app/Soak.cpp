@@ -114,6 +114,22 @@ int SoakReport::Crashes() const {
     return static_cast<int>(std::count_if(runs.begin(), runs.end(), [](const SoakRunReport& run) { return run.crashed; }));
 }
 
+bool SoakReport::ChecksGrowth() const {
+    return warmUpRuns > 0 && static_cast<int>(runs.size()) > warmUpRuns;
+}
+
+long SoakReport::GrowthKb() const {
+    if (!ChecksGrowth()) {
+        return 0;
+    }
+    return runs.back().residentKb - runs[static_cast<std::size_t>(warmUpRuns - 1)].residentKb;
+}
+
+bool SoakReport::KeepsGrowing() const {
+    const long laterRuns = static_cast<long>(runs.size()) - warmUpRuns;
+    return ChecksGrowth() && GrowthKb() > kGrowthSlackKb + kGrowthPerRunKb * laterRuns;
+}
+
 int SoakReport::Inconsistent() const {
     return static_cast<int>(
         std::count_if(runs.begin(), runs.end(), [](const SoakRunReport& run) { return !run.faults.empty(); }));
@@ -122,6 +138,7 @@ int SoakReport::Inconsistent() const {
 SoakReport RunSoak(const SoakOptions& options) {
     SoakReport report;
     report.seed = options.seed;
+    report.warmUpRuns = options.warmUpRuns;
     const auto wallStart = std::chrono::steady_clock::now();
     // The soak's profile is its own: a player's is never played with.
     const platform::ScopedDataFolder folder;
@@ -146,6 +163,7 @@ SoakReport RunSoak(const SoakOptions& options) {
             // The next run starts the game again, as the player would.
             game.reset();
         }
+        run.residentKb = ProcessMemory::Current().residentKb;
         report.runs.push_back(std::move(run));
         if (number == 1) {
             report.afterFirstRun = ProcessMemory::Current();
@@ -169,10 +187,18 @@ std::string FormatSoakReport(const SoakReport& report) {
         "  memory: peak {} kB; resident {} kB after the first run, {} kB at the end\n",
         report.runs.size(), report.seed, report.wallSeconds, report.frames, report.gameSeconds, report.Crashes(),
         report.Inconsistent(), errors, report.atEnd.peakKb, report.afterFirstRun.residentKb, report.atEnd.residentKb);
+    if (report.ChecksGrowth()) {
+        text += fmt::format("  memory growth after run {}: {} kB over {} runs{}\n", report.warmUpRuns, report.GrowthKb(),
+                            static_cast<int>(report.runs.size()) - report.warmUpRuns,
+                            report.KeepsGrowing() ? ": KEEPS GROWING" : "");
+    } else {
+        text += fmt::format("  memory growth: not judged before run {}\n", report.warmUpRuns + 1);
+    }
     for (const SoakRunReport& run : report.runs) {
-        text += fmt::format("  run {} (seed {}): {} -> {} gold (spent {}, run {}), {} crystals, {} revivals, {:.1f} game s{}\n",
+        text += fmt::format("  run {} (seed {}): {} -> {} gold (spent {}, run {}), {} crystals, {} revivals, {:.1f} game s, "
+                            "{} kB resident{}\n",
                             run.number, run.seed, run.goldBefore, run.goldAfter, run.spent, run.runGold, run.crystalsAfter,
-                            run.revivals, run.gameSeconds, run.crashed ? ", CRASHED: " + run.crash : "");
+                            run.revivals, run.gameSeconds, run.residentKb, run.crashed ? ", CRASHED: " + run.crash : "");
         for (const std::string& fault : run.faults) {
             text += fmt::format("    fault: {}\n", fault);
         }

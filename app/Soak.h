@@ -16,6 +16,9 @@ struct SoakOptions {
     SoakRunSettings     run;
     // Game seconds from a lobby back to a lobby after which a run counts as never coming back.
     double              runLimitSeconds = 4000.0;
+    // Runs after which caches and pools have filled: resident memory after this run is the base
+    // that the last run is held to.
+    int                 warmUpRuns = 20;
 };
 
 struct SoakRunReport {
@@ -32,10 +35,17 @@ struct SoakRunReport {
     int                 revivals = 0;
     int                 errors = 0;         // error lines logged during the run
     double              gameSeconds = 0.0;
+    long                residentKb = 0;     // the process's resident memory after the run
 };
 
 struct SoakReport {
+    // Resident memory may rise this much past the warm-up, plus a little per later run, before
+    // the soak counts it as a leak: allocators and caches settle, a leak keeps going.
+    static constexpr long kGrowthSlackKb = 2048;
+    static constexpr long kGrowthPerRunKb = 8;
+
     std::uint32_t       seed = 0;
+    int                 warmUpRuns = 0;
     std::vector<SoakRunReport> runs;
     ProcessMemory       afterFirstRun;
     ProcessMemory       atEnd;
@@ -45,7 +55,12 @@ struct SoakReport {
 
     int                 Crashes() const;
     int                 Inconsistent() const;
-    bool                Passed() const { return Crashes() == 0 && Inconsistent() == 0; }
+    // Whether the soak ran past its warm-up, so growth can be judged.
+    bool                ChecksGrowth() const;
+    // Resident memory of the last run less that of the warm-up's last; 0 until ChecksGrowth.
+    long                GrowthKb() const;
+    bool                KeepsGrowing() const;
+    bool                Passed() const { return Crashes() == 0 && Inconsistent() == 0 && !KeepsGrowing(); }
 };
 
 // Plays the asked number of autopilot runs back to back in this process, on a data folder of its

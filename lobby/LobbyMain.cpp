@@ -212,6 +212,15 @@ platform::Routine LobbyMain::OpeningRoutine() {
         Ads().ShowInterstitial();
     }
     opened = true;
+    if (!GameDataMgr::CanSaveProgress() && !GameDataMgr::isUnsavableNoticeShown) {
+        StartCoroutine(UnsavableNoticeRoutine());
+    }
+}
+
+platform::Routine LobbyMain::UnsavableNoticeRoutine() {
+    GameDataMgr::isUnsavableNoticeShown = true;
+    co_await platform::WaitUntil{[] { return !LobbyPopup::_instance || !LobbyPopup::_instance->isShow; }};
+    LobbyPopup::SetAcceptPopup(TableMgr::LocalizeString(kUnsavableKey), [] { LobbyPopup::Hide(); });
 }
 
 platform::Routine LobbyMain::SignIn() {

@@ -42,6 +42,7 @@ public:
     static constexpr std::string_view kAuthenticatedKey = "HXVAuthenticated";
     static constexpr std::string_view kAdCrystalKey = "AD_Crystal";
     static constexpr std::string_view kContinueKey = "aI6Q";
+    static constexpr std::string_view kUnsavableKey = "svRO";
     static constexpr std::string_view kGachaTarget = "Gacha1";
     static constexpr int    kXmasLobby = 3;
     static constexpr int    kGameFromXmas = 4;
@@ -171,6 +172,8 @@ private:
     platform::Routine   SignIn();
     platform::Routine   CountRoutine(platform::Ref<UILabelGroupControl> label, int current, int target);
     platform::Routine   LoadSlotRoutine();
+    // Once a process, when the store cannot be written: after whatever the opening showed.
+    platform::Routine   UnsavableNoticeRoutine();
     platform::Routine   MoreGameRoutine();
     void                RegisterEntries();
     void                HandleBackKey();

@@ -2,6 +2,7 @@
 
 #include "combat/player/AlternativeCharacter.h"
 #include "combat/player/MechSwap.h"
+#include "combat/run/ArenaPlacement.h"
 #include "combat/run/PlayerAbilityMgr.h"
 #include "combat/run/PlayerMgr.h"
 #include "combat/weapon/EnemyFeed.h"
@@ -28,6 +29,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace game {
 namespace {
@@ -154,7 +156,13 @@ platform::Routine EnemyMgr::StartUp() {
 void EnemyMgr::RestoreEnemies(const IngameEnemyInfo& saved) {
     int lost = 0;
     for (const EnemyInfo& record : saved.enemyInfos) {
-        NpcCharacter* enemy = CreateEnemy(record.id, record.level, record.tag, record.position.GetVecter3());
+        const std::optional<platform::Vector3> place = ArenaPlacement::OnArena(record.position.GetVecter3());
+        if (!place) {
+            platform::Log::Warningf("EnemyMgr: stored enemy \"{}\" is off the arena; it is not restored", record.id);
+            ++lost;
+            continue;
+        }
+        NpcCharacter* enemy = CreateEnemy(record.id, record.level, record.tag, *place);
         if (enemy == nullptr) {
             ++lost;
             continue;
@@ -164,10 +172,16 @@ void EnemyMgr::RestoreEnemies(const IngameEnemyInfo& saved) {
         InstallDeathHandler(*enemy);
         ++fieldEnemyCount;
     }
-    nextEnemyCount = saved.nextEnemyCount - lost;
+    nextEnemyCount = std::max(saved.nextEnemyCount - lost, 0);
     enemyCount = saved.enemyCount;
     waveCount = saved.waveCount;
-    waitingTime = saved.waitingTime;
+    // Past the stage's last wave nothing would come and the run would never end.
+    const int lastWave = static_cast<int>(stageInfo.waveInfos.size()) - 1;
+    if (lastWave >= 0 && waveCount > lastWave) {
+        platform::Log::Warningf("EnemyMgr: stored wave {} is past the stage's last; the run goes on in wave {}", waveCount + 1, lastWave + 1);
+        waveCount = lastWave;
+    }
+    waitingTime = std::min(saved.waitingTime, kBreakTime);
 }
 
 platform::Routine EnemyMgr::WaveProcess(SavedCounts savedCounts) {
@@ -271,7 +285,7 @@ void EnemyMgr::WaveCleared() {
     if (GameDataMgr::clearWaveID < waveNumber) {
         GameDataMgr::SetClearWave(waveNumber);
         // Paid into the run's gold at once, so that nothing after the clear can lose it.
-        GameDataMgr::ingameData.playerInfo.gold += kWaveClearGoldPerWave * waveNumber;
+        GameDataMgr::ingameData.playerInfo.AddGold(kWaveClearGoldPerWave * waveNumber);
     }
 }
 
@@ -446,7 +460,7 @@ void EnemyMgr::EnemyDead(NpcCharacter& enemy) {
     });
     EnemyMgr* director = _instance.Get();
     if (director != nullptr && director->isIngameStart) {
-        GameDataMgr::ingameData.playerInfo.score += enemy.score;
+        GameDataMgr::ingameData.playerInfo.AddScore(enemy.score);
         director->EnemyDead(enemy.id);
     }
     if (platform::GameObject* dot = enemy.radarDot.Get()) {

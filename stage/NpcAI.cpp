@@ -3,6 +3,7 @@
 #include "foundation/common/Common.h"
 #include "foundation/ui/OffShadowReceive.h"
 #include "platform/assets/FieldReader.h"
+#include "platform/base/Log.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Mathf.h"
 #include "platform/nav/NavMeshAgent.h"
@@ -119,11 +120,23 @@ void NpcAI::Update() {
         if (agent != nullptr) {
             agent->angularSpeed = moveAngleSpeed * enemy->animationSlow();
             agent->isStopped = false;
-            agent->SetDestination(targetPosition);
+            SteerAgent(*agent, targetPosition);
         }
         FarAwayCheck();
     }
     ApplyAgentSpeed();
+}
+
+void NpcAI::SteerAgent(platform::NavMeshAgent& agent, const platform::Vector3& target) {
+    if (!agent.IsOnNavMesh()) {
+        if (!isOffMeshLogged) {
+            platform::Log::Warningf("NpcAI: '{}' is off the navigation mesh; it waits to be respawned", Name());
+            isOffMeshLogged = true;
+        }
+        return;
+    }
+    isOffMeshLogged = false;
+    agent.SetDestination(target);
 }
 
 void NpcAI::ApplyAgentSpeed() {

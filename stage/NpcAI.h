@@ -82,8 +82,12 @@ private:
     void                FarAwayCheck();
     void                StopDeadBody();
     void                ApplyAgentSpeed();
+    // Paths toward the target while the agent stands on the mesh; off it, waits (logged once)
+    // for the far-away respawn to bring it back.
+    void                SteerAgent(platform::NavMeshAgent& agent, const platform::Vector3& target);
 
     bool                isBodyStopped = false;
+    bool                isOffMeshLogged = false;
 };
 
 }  // namespace game

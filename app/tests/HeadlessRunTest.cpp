@@ -1,6 +1,8 @@
 #include "app/HeadlessRun.h"
 
 #include "foundation/profile/GameDataMgr.h"
+#include "foundation/table/TableMgr.h"
+#include "platform/assets/Resources.h"
 #include "platform/storage/ScopedDataFolder.h"
 
 #include <fmt/format.h>
@@ -8,7 +10,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <unistd.h>
 
 namespace game {
 namespace {
@@ -82,10 +88,74 @@ TEST(HeadlessRun, WithGoldToSpareTheSeedPicksTheSkillAndARunItemIsBoughtToo) {
         const HeadlessSummary summary = RunHeadless(HeadlessOptions{.seconds = kRunStartLimit, .seed = c.seed, .frameRate = 30.0f});
         EXPECT_TRUE(Mentions(summary, c.bought)) << FormatSummary(summary);
         EXPECT_TRUE(Mentions(summary, "bought run item item008 for 200 gold"));
-        EXPECT_TRUE(Mentions(summary, fmt::format("run started in scene 4 with skill '{}'", c.skill)));
+        // Either game scene: the lobby before it is the seed's draw.
+        EXPECT_TRUE(Mentions(summary, fmt::format("with skill '{}'", c.skill)));
         EXPECT_TRUE(Mentions(summary, fmt::format("used skill '{}'", c.skill)));
         EXPECT_EQ(summary.errors, 0);
     }
+}
+
+// A copy of the shipped content that the game reads while the object lives, with one file
+// rewritten by the test.
+class EditedResources {
+public:
+    EditedResources() : shipped(platform::Resources::Root()) {
+        root = std::filesystem::temp_directory_path() / ("edited-resources-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(root);
+        std::filesystem::copy(shipped, root, std::filesystem::copy_options::recursive);
+        platform::Resources::SetRoot(root);
+    }
+    ~EditedResources() {
+        platform::Resources::SetRoot(shipped);
+        std::error_code ignored;
+        std::filesystem::remove_all(root, ignored);
+    }
+    EditedResources(const EditedResources&) = delete;
+    EditedResources& operator=(const EditedResources&) = delete;
+
+    std::string Read(const std::string& file) const {
+        std::ifstream in(root / file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    void Write(const std::string& file, const std::string& text) const {
+        std::ofstream(root / file, std::ios::binary | std::ios::trunc) << text;
+    }
+
+private:
+    std::filesystem::path shipped;
+    std::filesystem::path root;
+};
+
+TEST(HeadlessRun, EveryTableIsReadOnceAProcessThoughTheRunStartsAfterTheLobby) {
+    const platform::ScopedDataFolder folder;
+    const int loadsBefore = TableMgr::LoadCount();
+    const HeadlessSummary summary = RunHeadless(HeadlessOptions{.seconds = kRunStartLimit, .seed = 5, .frameRate = 30.0f});
+    ASSERT_TRUE(Mentions(summary, "run started in scene")) << FormatSummary(summary);
+    EXPECT_EQ(TableMgr::LoadCount() - loadsBefore, 1) << "consent, logo, lobby and game scene share one read";
+}
+
+TEST(HeadlessRun, AnEquippedCharacterWithABrokenRowPlaysWithTheShippedValuesAndCanDie) {
+    const EditedResources resources;
+    // The first row loses its model column, which ends the table before any character is read.
+    std::string table = resources.Read("Table/CharacterTable.csv");
+    const std::size_t firstLineEnd = table.find('\n');
+    const std::size_t lastComma = table.rfind(',', firstLineEnd);
+    ASSERT_NE(lastComma, std::string::npos);
+    table.erase(lastComma, firstLineEnd - lastComma);
+    resources.Write("Table/CharacterTable.csv", table);
+
+    const platform::ScopedDataFolder folder;
+    const HeadlessSummary summary = RunHeadless(HeadlessOptions{.seconds = kRunLimit, .seed = 5, .frameRate = 30.0f});
+    ASSERT_TRUE(Mentions(summary, "the run ended")) << "the player dies as with the shipped table\n" << FormatSummary(summary);
+    ASSERT_TRUE(summary.run.has_value());
+    EXPECT_EQ(summary.run->skill, "OVP");
+    EXPECT_GE(summary.run->skillsUsed, 1);
+    EXPECT_LE(summary.run->skillsUsed, static_cast<int>(summary.run->playTime / 60.0f) + 2) << "one use a cool-down";
+    EXPECT_TRUE(std::ranges::any_of(summary.errorLines, [](const std::string& line) {
+        return line.find("plays with the shipped abilities") != std::string::npos;
+    })) << "the fallback is logged";
 }
 
 TEST(HeadlessRun, TheSameSeedPlaysTheSameRun) {

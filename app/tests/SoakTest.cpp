@@ -25,6 +25,42 @@ TEST(Soak, ThreeRunsGoFromALobbyThroughTheRevivalAndTheResultBackToALobbyWithACo
     EXPECT_EQ(report.runs[1].goldBefore, report.runs[0].goldAfter) << "the profile is kept from run to run";
 }
 
+// Resident memory after each run, in kB, from run 1; the warm-up is the first 3 runs here.
+TEST(Soak, FailsWhenResidentMemoryKeepsGrowingAfterTheWarmUp) {
+    struct Case {
+        std::vector<long>   residentKb;
+        bool                judged;
+        bool                growing;
+        const char*         why;
+    };
+    const Case cases[] = {
+        {{50000, 90000, 95000}, false, false, "still warming up"},
+        {{50000, 90000, 95000, 95300, 95100, 95200}, true, false, "settled after the warm-up"},
+        {{50000, 90000, 95000, 95000 + SoakReport::kGrowthSlackKb}, true, false, "within the slack"},
+        {{50000, 90000, 95000, 97500, 97600}, true, true, "a jump past the slack that stays"},
+        {std::vector<long>(3, 95000), false, false, "exactly the warm-up"},
+    };
+    for (const Case& c : cases) {
+        SoakReport report;
+        report.warmUpRuns = 3;
+        for (long resident : c.residentKb) {
+            report.runs.push_back(SoakRunReport{.number = static_cast<int>(report.runs.size()) + 1, .residentKb = resident});
+        }
+        EXPECT_EQ(report.ChecksGrowth(), c.judged) << c.why;
+        EXPECT_EQ(report.KeepsGrowing(), c.growing) << c.why;
+        EXPECT_EQ(report.Passed(), !c.growing) << c.why;
+        EXPECT_EQ(FormatSoakReport(report).find("KEEPS GROWING") != std::string::npos, c.growing) << c.why;
+    }
+
+    // 93 kB a run, as a record of every sound once grew, fails a soak of 60 runs.
+    SoakReport leaking;
+    leaking.warmUpRuns = 20;
+    for (int run = 1; run <= 60; ++run) {
+        leaking.runs.push_back(SoakRunReport{.number = run, .residentKb = 90000 + 93L * run});
+    }
+    EXPECT_TRUE(leaking.KeepsGrowing()) << FormatSoakReport(leaking);
+}
+
 struct Frame {
     int gold;
     int crystal;

@@ -133,15 +133,25 @@ void PlayerCharacter::SetAbility(const CCharacterInfo& info) {
     for (const GunValue slot : {GunValue::Overheat, GunValue::AttackSpeed, GunValue::Cooling}) {
         ApplyWeaponSlot(static_cast<int>(slot));
     }
-    const std::vector<std::string>& skills = GameDataMgr::playerData.selectSkills;
-    if (!skills.empty()) {
-        if (const SkillInfo* skill = TableMgr::GetSkillInfo(skills.front())) {
-            skill1RefreshTime = skill->coolTime;
-        }
-    }
+    SetSkillCoolTime();
     if (PlayerController* controller = playerController.Get()) {
         controller->SetEnabled(true);
     }
+}
+
+void PlayerCharacter::SetSkillCoolTime() {
+    const std::vector<std::string>& skills = GameDataMgr::playerData.selectSkills;
+    if (skills.empty()) {
+        return;
+    }
+    skill1RefreshTime = kFallbackSkillCoolTime;
+    const SkillInfo* skill = TableMgr::GetSkillInfo(skills.front());
+    if (skill != nullptr && std::isfinite(skill->coolTime) && skill->coolTime > 0.0f) {
+        skill1RefreshTime = skill->coolTime;
+        return;
+    }
+    platform::Log::Errorf("PlayerCharacter: skill \"{}\" has no usable cool-down; it recharges in {} s", skills.front(),
+                          kFallbackSkillCoolTime);
 }
 
 void PlayerCharacter::ApplyCharacterSlot(int index) {
@@ -261,6 +271,10 @@ void PlayerCharacter::SetHealth(int value) {
 
 void PlayerCharacter::HealthFull() {
     MaxHealth = ability ? ability->GetValue(Value::Health) : MaxHealth;
+    if (ability && MaxHealth <= 0) {
+        platform::Log::Errorf("PlayerCharacter: the character's health reads {}; it plays with {}", MaxHealth, kFallbackHealth);
+        MaxHealth = kFallbackHealth;
+    }
     health = MaxHealth;
     Health = health;
 }
@@ -589,10 +603,10 @@ void PlayerCharacter::ItemAcquisition(const ShopItemInfo& itemInfo) {
                 EndOverheatLock();
                 break;
             case DropKind::Gold:
-                record.gold += whole;
+                record.AddGold(whole);
                 break;
         }
-        record.score += whole / row.scoreDivisor;
+        record.AddScore(whole / row.scoreDivisor);
         const float height = Capsule() != nullptr ? Capsule()->Height() : 0.0f;
         FollowingEffect::Spawn(row.effects[static_cast<std::size_t>(id - row.ids.begin())],
                                GetTransform().Position() + platform::Vector3(0.0f, height, 0.0f), GetTransform());

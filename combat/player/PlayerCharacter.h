@@ -41,6 +41,10 @@ public:
     static constexpr float kOverheatLockSeconds = 3.0f;
     static constexpr float kRecoveryInterval = 5.0f;
     static constexpr float kRevivalAnimationSeconds = 2.5f;
+    // What a broken row plays with instead: the shipped first health level and shortest skill
+    // cool-down, so a bad table neither kills the player at once nor fires the skill every frame.
+    static constexpr int   kFallbackHealth = 300;
+    static constexpr float kFallbackSkillCoolTime = 60.0f;
 
     platform::Ref<PlayerController> playerController;
     platform::Ref<PlayerParts> playerParts;
@@ -65,6 +69,8 @@ public:
     // Set-up by the player manager.
     void                SetWeapon(std::string_view id);
     void                SetAbility(const CCharacterInfo& info);
+    // The equipped skill's cool-down, or the fallback when its row is missing or broken.
+    void                SetSkillCoolTime();
 
     // Ability levels by the code's owner digit: 1 weapon, 2 character, 4 skill level.
     void                SetAbilityLevelUp(int type, int abilityType, int index, int level);

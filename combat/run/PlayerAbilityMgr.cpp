@@ -145,9 +145,7 @@ void PlayerAbilityMgr::BuildPool() {
     if (const WeaponInfo* weapon = TableMgr::GetWeaponInfo(profile.equipWeaponID)) {
         AddToPool(weapon->PublicAbility);
     }
-    if (const CCharacterInfo* character = TableMgr::GetCharacterInfo(profile.equipCharacterID)) {
-        AddToPool(character->PublicAbility);
-    }
+    AddToPool(PlayerMgr::EquippedCharacterInfo().PublicAbility);
     if (pet && !profile.equipPet.empty()) {
         if (const PetInfo* petInfo = TableMgr::GetPetInfo(profile.equipPet)) {
             AddToPool(petInfo->PublicAbility);
@@ -608,7 +606,8 @@ void PlayerAbilityMgr::RestoreRun() {
     bIsSetCharacterLevel = true;
     bSetLevel = true;
     currentLevel = std::max(saved.level, 1);
-    currecntExp = std::max(saved.exp, 0);
+    // At most one level's worth pending, as play leaves it; more would level up every frame.
+    currecntExp = std::clamp(saved.exp, 0, nextLevelExp());
     RestorePendingOffers(GameDataMgr::ingameData.pendingAbilitySelections);
     if (PlayerCharacter* character = playerCharacter.Get(); character != nullptr && saved.health > 0) {
         character->SetHealth(saved.health);

@@ -4,6 +4,7 @@
 #include "combat/player/AlternativeCharacter.h"
 #include "combat/player/MechSwap.h"
 #include "combat/player/PlayerCharacter.h"
+#include "combat/run/ArenaPlacement.h"
 #include "combat/run/PetLinks.h"
 #include "foundation/profile/GameDataMgr.h"
 #include "foundation/resource/ResourceMgr.h"
@@ -16,6 +17,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -114,6 +116,28 @@ void PlayerMgr::StripToDisplayModel(platform::GameObject& pet) {
     }
 }
 
+const CCharacterInfo& PlayerMgr::EquippedCharacterInfo() {
+    const std::string& equipped = GameDataMgr::playerData.equipCharacterID;
+    if (const CCharacterInfo* info = TableMgr::GetCharacterInfo(equipped)) {
+        return *info;
+    }
+    if (const CCharacterInfo* first = TableMgr::GetCharacterInfo(PlayerData::kDefaultCharacterID)) {
+        platform::Log::Errorf("PlayerMgr: character \"{}\" has no row; it plays as \"{}\"", equipped, first->Id);
+        return *first;
+    }
+    static const CCharacterInfo kShippedDefault = [] {
+        CCharacterInfo info;
+        info.Id = std::string(PlayerData::kDefaultCharacterID);
+        info.nameId = "cn01";
+        info.group = 1;
+        info.PublicAbility = {"chr_def", "chr_hp", "chr_rec", "chr_mov"};
+        info.modelName = std::string(PlayerData::kDefaultCharacterSkin);
+        return info;
+    }();
+    platform::Log::Errorf("PlayerMgr: the character table has no usable row; \"{}\" plays with the shipped abilities", equipped);
+    return kShippedDefault;
+}
+
 void PlayerMgr::SetIngameCharacter(Character::deadCallback callback) {
     const PlayerData& profile = GameDataMgr::playerData;
     if (!playerCharacter) {
@@ -127,9 +151,7 @@ void PlayerMgr::SetIngameCharacter(Character::deadCallback callback) {
         platform::Log::Error("PlayerMgr: the run has no player character");
         return;
     }
-    if (const CCharacterInfo* info = TableMgr::GetCharacterInfo(profile.equipCharacterID)) {
-        character->SetAbility(*info);
-    }
+    character->SetAbility(EquippedCharacterInfo());
     character->DeadCallback = std::move(callback);
     if (JoystickController* hub = JoystickController::Instance()) {
         hub->SetPlayer(character);
@@ -147,17 +169,24 @@ void PlayerMgr::SetIngameCharacter(Character::deadCallback callback) {
 }
 
 // A snapshot written in the mech holds the mech's place; the run goes on outside it, there.
+// A place off the arena (a tampered store) keeps the player where the scene put it, with the
+// camera; a pet off the arena comes along beside the player.
 void PlayerMgr::RestoreSavedPlaces() {
     const IngamePlayerInfo& saved = GameDataMgr::ingameData.playerInfo;
-    if (platform::Camera* camera = platform::Camera::Main()) {
-        camera->GetTransform().SetPosition(saved.cameraPosition.GetVecter3());
-    }
     PlayerCharacter& character = *playerCharacter;
-    character.GetTransform().SetPositionAndRotation(saved.characterPosition.GetVecter3(),
-                                                    platform::Quaternion::Euler(saved.characterRotation.GetVecter3()));
+    const std::optional<platform::Vector3> body = ArenaPlacement::OnArena(saved.characterPosition.GetVecter3());
+    if (body) {
+        if (platform::Camera* camera = platform::Camera::Main()) {
+            camera->GetTransform().SetPosition(saved.cameraPosition.GetVecter3());
+        }
+        character.GetTransform().SetPositionAndRotation(*body, platform::Quaternion::Euler(saved.characterRotation.GetVecter3()));
+    } else {
+        platform::Log::Warning("PlayerMgr: the stored run's place is off the arena; the run goes on from the start");
+    }
     character.SetOverheat(saved.overheat);
     if (platform::GameObject* pet = goPet.Get()) {
-        pet->GetTransform().SetPositionAndRotation(saved.petPosition.GetVecter3(),
+        const std::optional<platform::Vector3> petPlace = ArenaPlacement::OnArena(saved.petPosition.GetVecter3());
+        pet->GetTransform().SetPositionAndRotation(petPlace.value_or(character.GetTransform().Position()),
                                                    platform::Quaternion::Euler(saved.petRotation.GetVecter3()));
     }
 }

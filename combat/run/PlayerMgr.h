@@ -14,6 +14,7 @@ namespace game {
 
 class AlternativeCharacter;
 class PlayerCharacter;
+struct CCharacterInfo;
 
 // Builds and holds the player's bodies: the lobby preview (character, skin, weapon, display pet)
 // and the run's player character with its pet, skills and saved places. The mech swap itself is
@@ -40,6 +41,10 @@ public:
     void                ChangeMinigun(bool isEffect);
     void                ChangeReturn(bool isEffect);
     void                GameEnd();
+
+    // The equipped character's row; when it is missing (a broken table), the default
+    // character's, else the shipped default's abilities, logged.
+    static const CCharacterInfo& EquippedCharacterInfo();
 
     bool                WantsUpdate() const override { return false; }
 

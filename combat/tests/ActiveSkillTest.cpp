@@ -24,7 +24,8 @@ TEST_F(ActiveSkillTest, CoolDownIsTheSelectedSkillsCoolTime) {
         {{"OVP"}, 60.0f, "supporting fire"},
         {{"nOC"}, 90.0f, "heavy armour"},
         {{"nOC", "OVP"}, 90.0f, "the first selected one"},
-        {{"???"}, 0.0f, "an unknown skill leaves the previous value"},
+        {{"???"}, PlayerCharacter::kFallbackSkillCoolTime, "an unknown skill recharges in the fallback time, never at once"},
+        {{}, 0.0f, "no skill, nothing to recharge"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);

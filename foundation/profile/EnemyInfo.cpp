@@ -1,6 +1,16 @@
 #include "foundation/profile/EnemyInfo.h"
 
+#include "foundation/profile/PlayBounds.h"
+
 namespace game {
+
+bool EnemyInfo::ClampToPlay() {
+    using namespace play_bounds;
+    bool changed = ClampFinite(rotation);
+    changed |= ClampInt(level, 0, kMaxLevel);
+    changed |= ClampCount(health);
+    return changed;
+}
 
 void EnemyInfo::Write(RecordWriter& out) const {
     out.Write(position);

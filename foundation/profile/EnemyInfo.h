@@ -22,6 +22,12 @@ struct EnemyInfo {
     std::int32_t        health = 0;
     std::string         tag;
 
+    static constexpr std::int32_t kMaxLevel = 999;
+
+    // Level and health in range, rotation finite; true when something had to change. The
+    // position is left for the wave director, which drops an enemy that is not on the arena.
+    bool                ClampToPlay();
+
     void                Write(RecordWriter& out) const;
     bool                Read(RecordReader& in, std::uint16_t version);
 

@@ -17,16 +17,25 @@
 namespace game {
 namespace {
 
-// The game scene the lobby loads when none is stored: the one reached from the Christmas lobby.
-constexpr int kDefaultStageID = 3;
+// The game scenes a run is played in, reached from the Christmas and the plain lobby.
+constexpr int kGameFromXmas = static_cast<int>(Scene::Ingame);
+constexpr int kGameFromFarm = kGameFromXmas + 1;
 constexpr int kNoUserSave = -1;
 
 platform::Prefs& Store() {
     return platform::Prefs::Shared();
 }
 
+// A continue loads this scene, so anything but a game scene (absent, a lobby, tampered) would
+// leave the snapshot in a lobby; it resumes in the game scene of the Christmas lobby instead.
 int StageIDOrDefault(int stored) {
-    return stored == 0 ? kDefaultStageID : stored;
+    if (stored == kGameFromXmas || stored == kGameFromFarm) {
+        return stored;
+    }
+    if (stored != 0) {
+        platform::Log::Warningf("StageID {} is not a game scene; a continued run resumes in scene {}", stored, kGameFromXmas);
+    }
+    return kGameFromXmas;
 }
 
 // Gold and crystals are 32-bit in the record; a tampered or huge total stops at the limit.
@@ -85,6 +94,7 @@ void GameDataMgr::ResetAll() {
     currentLoadLevel = Scene{};
     isContinueState = false;
     IsLoadedGame = false;
+    isUnsavableNoticeShown = false;
     ingameSaveCallback.clear();
     ingameSaveGate = nullptr;
     cloudeSaveResult = nullptr;
@@ -144,6 +154,7 @@ void GameDataMgr::LoadRecords() {
     rankingDatas = RecordPrefs::Read<RankingList>(store, keys.rankingData).value_or(RankingList{}).entries;
     if (std::optional<IngameData> snapshot = RecordPrefs::Read<IngameData>(store, keys.ingameData)) {
         ingameData = std::move(*snapshot);
+        ingameData.ClampToPlay();
         isContinueState = true;
     } else {
         ingameData = IngameData{};
@@ -156,6 +167,10 @@ bool GameDataMgr::SaveProfile() {
     platform::Prefs& store = Store();
     WriteProfile(store, ProfileKeys::Main());
     return store.Save();
+}
+
+bool GameDataMgr::CanSaveProgress() {
+    return Store().CanSave();
 }
 
 bool GameDataMgr::AddReward(GoodsType type, int amount) {
@@ -252,6 +267,7 @@ void GameDataMgr::UserDirectLoadData() {
     platform::Prefs& store = Store();
     constexpr ProfileKeys keys = ProfileKeys::UserSave();
     ingameData = RecordPrefs::Read<IngameData>(store, keys.ingameData).value_or(IngameData{});
+    ingameData.ClampToPlay();
     stageID = StageIDOrDefault(store.GetInt(keys.stageID, 0));
     isContinueState = true;
     isRunResultSaved = false;

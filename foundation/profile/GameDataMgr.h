@@ -83,6 +83,7 @@ public:
     static inline Scene                    currentLoadLevel{};
     static inline bool                     isContinueState = false;
     static inline bool                     IsLoadedGame = false;  // the run came from the manual slot
+    static inline bool                     isUnsavableNoticeShown = false;  // told once a process
     // The in-game savers, called in the order they were added.
     static inline std::vector<IngameSaver> ingameSaveCallback;
     static inline IngameSaveGate           ingameSaveGate;
@@ -107,6 +108,9 @@ public:
     static void         LoadData();
     // The profile keys alone, flushed at once: for changes that must not wait for a pause.
     static bool         SaveProfile();
+    // False when the store cannot be written (a read-only profile folder): play goes on, but
+    // nothing of it outlives the process.
+    static bool         CanSaveProgress();
     // Adds a reward (a video's crystals or gold) to the profile and flushes it at once, so a
     // process that dies after the reward was shown still has it.
     static bool         AddReward(GoodsType type, int amount);

@@ -1,6 +1,16 @@
 #include "foundation/profile/IngameData.h"
 
+#include "platform/base/Log.h"
+
 namespace game {
+
+void IngameData::ClampToPlay() {
+    const bool player = playerInfo.ClampToPlay();
+    const bool enemies = enemyInfo.ClampToPlay();
+    if (player || enemies) {
+        platform::Log::Warning("IngameData: the stored run held values play cannot reach; they are pulled into range");
+    }
+}
 
 void IngameData::Write(RecordWriter& out) const {
     out.Write(playerInfo);

@@ -27,6 +27,9 @@ struct IngameData {
     // Offers earned and not yet on the screen (waiting or queued behind the one shown).
     std::int32_t        pendingAbilitySelections = 0;
 
+    // Both parts pulled into what play can reach; a change is logged.
+    void                ClampToPlay();
+
     void                Write(RecordWriter& out) const;
     bool                Read(RecordReader& in, std::uint16_t version);
 

@@ -1,6 +1,26 @@
 #include "foundation/profile/IngameEnemyInfo.h"
 
+#include "foundation/profile/PlayBounds.h"
+
+#include <limits>
+
 namespace game {
+
+bool IngameEnemyInfo::ClampToPlay() {
+    using namespace play_bounds;
+    bool changed = false;
+    for (EnemyInfo& enemy : enemyInfos) {
+        changed |= enemy.ClampToPlay();
+    }
+    for (auto& [id, count] : enemyCounts) {
+        changed |= ClampCount(count);
+    }
+    changed |= ClampCount(nextEnemyCount);
+    changed |= ClampCount(enemyCount);
+    changed |= ClampCount(waveCount);
+    changed |= ClampTime(waitingTime, std::numeric_limits<float>::max());
+    return changed;
+}
 
 void IngameEnemyInfo::Write(RecordWriter& out) const {
     out.Write(enemyInfos);

@@ -26,6 +26,9 @@ struct IngameEnemyInfo {
 
     // The wave the player reached, as the screens and events count it.
     std::int32_t        WaveNumber() const { return waveCount + 1; }
+    // Counts not below 0, times finite, every enemy's numbers in range; true when something had
+    // to change. The wave is checked against the stage by the wave director.
+    bool                ClampToPlay();
 
     void                Write(RecordWriter& out) const;
     bool                Read(RecordReader& in, std::uint16_t version);

@@ -1,6 +1,12 @@
 #include "foundation/profile/Vecter.h"
 
+#include <cmath>
+
 namespace game {
+
+bool Vecter::IsFinite() const {
+    return std::isfinite(x) && std::isfinite(y) && std::isfinite(z);
+}
 
 void Vecter::Write(RecordWriter& out) const {
     out.Write(x);

@@ -24,6 +24,7 @@ struct Vecter {
     explicit constexpr  Vecter(const platform::Vector3& v) : x(v.x), y(v.y), z(v.z) {}
 
     constexpr platform::Vector3 GetVecter3() const { return {x, y, z}; }
+    bool                IsFinite() const;
 
     void                Write(RecordWriter& out) const;
     bool                Read(RecordReader& in, std::uint16_t version);

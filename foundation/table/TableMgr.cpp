@@ -32,6 +32,7 @@ struct TableState {
     GroupedDictionary<BuyType, ShopBuyInfo> dicShopBuyInfos;
     std::optional<BowDamageInfo> bowDamageInfo;
     bool                isLoad = false;
+    int                 loadCount = 0;
     int                 currentLocalize = TableMgr::kDefaultLocalize;
     int                 failedTables = 0;
 };
@@ -219,6 +220,10 @@ bool TableMgr::isLoad() {
     return State().isLoad;
 }
 
+int TableMgr::LoadCount() {
+    return State().loadCount;
+}
+
 int TableMgr::FailedTableCount() {
     return State().failedTables;
 }
@@ -226,8 +231,10 @@ int TableMgr::FailedTableCount() {
 void TableMgr::LoadingTable() {
     TableState& state = State();
     const int language = state.currentLocalize;
+    const int loads = state.loadCount;
     state = TableState();
     state.currentLocalize = language;
+    state.loadCount = loads + 1;
     state.failedTables += ReadLocalize(state.currentLocalize) ? 0 : 1;
     ReadDataTables(state);
     state.isLoad = true;

@@ -50,6 +50,8 @@ public:
     static void         LoadingTable();
     // Tables that ended early in the last load (a bad line or a missing file).
     static int          FailedTableCount();
+    // How often every table was read in this process.
+    static int          LoadCount();
 
     // Reads "Table/" + name line by line through the handler. A failure ends the table there,
     // keeps what the earlier lines added, is logged with the line and reason, and gives false.

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -73,7 +74,7 @@ TEST_F(ProfilePersistenceTest, FirstStartOnAnEmptyStoreGivesEveryDefault) {
     EXPECT_TRUE(GameDataMgr::rankingDatas.empty());
     EXPECT_EQ(GameDataMgr::ingameData, IngameData{});
     EXPECT_FALSE(GameDataMgr::isContinueState);
-    EXPECT_EQ(GameDataMgr::stageID, 3);
+    EXPECT_EQ(GameDataMgr::stageID, 4) << "the game scene of the Christmas lobby";
     EXPECT_EQ(GameDataMgr::clearWaveID, 0);
     EXPECT_FALSE(GameDataMgr::IsUserSaveData());
     EXPECT_EQ(GameDataMgr::GetUserDirectSaveDate(), "");
@@ -119,11 +120,12 @@ TEST_F(ProfilePersistenceTest, LoadDataReadsTheStoreOncePerProcess) {
     EXPECT_EQ(GameDataMgr::playerData.gold, 5) << "the profile in memory wins over the store";
 }
 
-TEST_F(ProfilePersistenceTest, StoredStageZeroOrAbsentMeansTheDefaultGameScene) {
+// A continue loads stageID, so only a game scene may come out of the store.
+TEST_F(ProfilePersistenceTest, AStoredStageThatIsNoGameSceneMeansTheDefaultGameScene) {
     const struct {
         std::optional<int> stored;
         int                stageID;
-    } cases[] = {{std::nullopt, 3}, {0, 3}, {3, 3}, {4, 4}, {5, 5}};
+    } cases[] = {{std::nullopt, 4}, {0, 4}, {1, 4}, {2, 4}, {3, 4}, {4, 4}, {5, 5}, {6, 4}, {-7, 4}, {INT_MAX, 4}};
     for (const auto& c : cases) {
         Wipe();
         if (c.stored) {

@@ -1,14 +1,18 @@
 #include "lobby/tests/LobbyFixture.h"
 
 #include "foundation/profile/ProfileKeys.h"
+#include "foundation/profile/RecordPrefs.h"
 #include "lobby/LobbyEventButton.h"
 #include "platform/sdk/FakeNetworkReachability.h"
 #include "platform/sdk/FakeProcess.h"
+#include "platform/storage/ScopedReadOnly.h"
 #include "platform/sdk/FakeRewardedVideoAd.h"
 #include "services/ads/ADCheckPopUp.h"
 #include "services/ads/AdMobMediationManager.h"
 #include "services/native/HexolithNative.h"
 
+#include <filesystem>
+#include <optional>
 #include <vector>
 
 namespace game::testing {
@@ -147,6 +151,53 @@ TEST_F(LobbyMainTest, AnInterruptedRunIsOfferedAndContinuesInItsOwnScene) {
     ASSERT_TRUE(engine->RunUntil([this] { return ActiveBuildIndex() != 2; }, 5.0));
     EXPECT_EQ(ActiveBuildIndex(), 4);
     EXPECT_TRUE(GameDataMgr::isContinueState) << "the game scene restores the snapshot";
+}
+
+TEST_F(LobbyMainTest, AStoredRunWithoutAGameSceneContinuesInTheDefaultGameScene) {
+    const struct {
+        std::optional<int> stored;
+        const char*        why;
+    } cases[] = {{std::nullopt, "no StageID key"}, {3, "a lobby"}, {77, "no such scene"}};
+    for (const auto& c : cases) {
+        platform::Prefs& store = platform::Prefs::Shared();
+        store.DeleteAll();
+        RecordPrefs::Write(store, ProfileKeys::Main().ingameData, IngameData{});
+        if (c.stored) {
+            store.SetInt(ProfileKeys::Main().stageID, *c.stored);
+        }
+        ASSERT_TRUE(store.Save());
+        Restart();
+        GameDataMgr::LoadData();
+        ASSERT_TRUE(GameDataMgr::isContinueState) << c.why;
+        OpenLobby(2);
+        ASSERT_TRUE(UiTestDriver::PressButton(kChooseOk)) << c.why;
+        ASSERT_TRUE(engine->RunUntil([this] { return ActiveBuildIndex() != 2; }, 5.0)) << c.why;
+        EXPECT_EQ(ActiveBuildIndex(), 4) << c.why;
+        Restart();
+    }
+}
+
+TEST_F(LobbyMainTest, AProfileThatCannotBeSavedIsPlayedAndThePlayerIsToldOnce) {
+    GameDataMgr::LoadData();
+    Profile().gold = 4321;
+    ASSERT_TRUE(GameDataMgr::SaveProfile());
+    const std::filesystem::path store = platform::Prefs::Shared().File();
+    Restart();
+    const platform::ScopedReadOnly readOnly({store, store.parent_path()});
+    if (!readOnly.Applied()) {
+        GTEST_SKIP() << "this file system cannot make the profile folder read-only for this user";
+    }
+    Restart();
+    OpenLobby(2);
+    EXPECT_EQ(Profile().gold, 4321) << "the player's own profile, not a new one";
+    ASSERT_TRUE(engine->RunUntil([] { return LobbyPopup::_instance && LobbyPopup::_instance->isShow; }, 2.0));
+    EXPECT_EQ(LobbyPopup::_instance->lbContent->Text(), TableMgr::LocalizeString(LobbyMain::kUnsavableKey));
+    ASSERT_TRUE(UiTestDriver::PressButton(kAcceptOk));
+    EXPECT_FALSE(LobbyPopup::_instance->isShow);
+
+    OpenLobby(3);  // back from a run, in the same process
+    engine->RunFrames(10);
+    EXPECT_FALSE(LobbyPopup::_instance->isShow) << "told once";
 }
 
 TEST_F(LobbyMainTest, ADeclinedContinueDropsTheSnapshotSoItIsNotOfferedAgain) {

@@ -6,6 +6,9 @@ namespace platform {
 
 AudioVoiceId NullAudioBackend::Play(const AudioClip& clip, const AudioVoiceParams& params) {
     const AudioVoiceId id = nextVoice++;
+    if (records.size() == kRecordLimit) {
+        records.pop_front();
+    }
     records.push_back({clip.Name(), params.volume, params.pitch, params.loop, params.oneShot, Time::UnscaledTime()});
     voices[id] = {clip.Name(), params.volume, params.pitch, false};
     return id;

@@ -2,16 +2,20 @@
 
 #include "platform/audio/AudioBackend.h"
 
+#include <cstddef>
+#include <deque>
 #include <map>
 #include <string>
-#include <vector>
 
 namespace platform {
 
-// Plays nothing and remembers everything: what started (clip, volume, time) and which voices
-// are still sounding, for tests and headless runs.
+// Plays nothing and remembers what started (clip, volume, time) and which voices are still
+// sounding, for tests and headless runs. Only the latest kRecordLimit starts are kept, so a long
+// headless session does not grow with every sound it ever played.
 class NullAudioBackend : public AudioBackend {
 public:
+    static constexpr std::size_t kRecordLimit = 1024;
+
     struct Record {
         std::string     clipName;
         float           volume = 0.0f;
@@ -33,14 +37,15 @@ public:
     void                SetVolume(AudioVoiceId voice, float volume) override;
     void                SetPitch(AudioVoiceId voice, float pitch) override;
 
-    const std::vector<Record>& Records() const { return records; }
+    // The latest starts, oldest first.
+    const std::deque<Record>& Records() const { return records; }
     const std::map<AudioVoiceId, Voice>& Voices() const { return voices; }
     // The sounding voice, or null once stopped.
     const Voice*        FindVoice(AudioVoiceId voice) const;
     void                ClearRecords() { records.clear(); }
 
 private:
-    std::vector<Record> records;
+    std::deque<Record>  records;
     std::map<AudioVoiceId, Voice> voices;
     AudioVoiceId        nextVoice = 1;
 };

@@ -15,6 +15,10 @@ const NavMeshData* CurrentData() {
 
 }  // namespace
 
+bool NavMesh::HasData() {
+    return CurrentData() != nullptr;
+}
+
 bool NavMesh::SamplePosition(const Vector3& source, NavMeshHit& hit, float maxDistance, int areaMask) {
     const NavMeshData* data = CurrentData();
     if (data == nullptr) {

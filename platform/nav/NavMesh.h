@@ -16,6 +16,8 @@ public:
     static constexpr int kAllAreas = NavArea::kAllAreas;
 
     // The nearest mesh point within maxDistance of source.
+    // True once the active scene has a mesh to query.
+    static bool         HasData();
     static bool         SamplePosition(const Vector3& source, NavMeshHit& hit, float maxDistance, int areaMask);
     // True for a complete or partial path; corners run from source to the end.
     static bool         CalculatePath(const Vector3& source, const Vector3& target, int areaMask, NavMeshPath& path);

@@ -97,9 +97,10 @@ public:
     virtual std::optional<Product> GetProduct(std::string_view productId) const = 0;
     // Buys one; processPurchase or purchaseFailed follows.
     virtual void        InitiatePurchase(std::string_view productId) = 0;
-    // The game has granted and saved the purchase: the store forgets it. An id the store does
-    // not keep is ignored.
-    virtual void        ConfirmPendingPurchase(std::string_view transactionId) = 0;
+    // The game has granted and saved the purchase: the store forgets it. False when the store
+    // could not record that, so it will deliver the purchase again; an id the store does not
+    // keep is ignored (true).
+    virtual bool        ConfirmPendingPurchase(std::string_view transactionId) = 0;
     // Asks the store for the purchases it keeps for this player: the handler learns whether
     // there are any. Stores that need no round trip answer inside the call.
     virtual void        RestoreTransactions(RestoreHandler onResult) = 0;

@@ -52,9 +52,10 @@ void FakeBilling::InitiatePurchase(std::string_view productId) {
     }
 }
 
-void FakeBilling::ConfirmPendingPurchase(std::string_view transactionId) {
+bool FakeBilling::ConfirmPendingPurchase(std::string_view transactionId) {
     confirmations.emplace_back(transactionId);
     std::erase_if(kept, [transactionId](const Purchase& p) { return p.transactionId == transactionId; });
+    return true;
 }
 
 void FakeBilling::RestoreTransactions(RestoreHandler onResult) {

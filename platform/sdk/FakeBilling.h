@@ -27,7 +27,7 @@ public:
     std::optional<Product> GetProduct(std::string_view productId) const override;
     // Before Ready it fails at once (PurchasingUnavailable), as a store that is not up does.
     void                InitiatePurchase(std::string_view productId) override;
-    void                ConfirmPendingPurchase(std::string_view transactionId) override;
+    bool                ConfirmPendingPurchase(std::string_view transactionId) override;
     // Answers at once whether any purchase is kept.
     void                RestoreTransactions(RestoreHandler onResult) override;
     void                DeliverEvents() override {}

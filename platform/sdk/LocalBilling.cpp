@@ -122,12 +122,12 @@ void LocalBilling::InitiatePurchase(std::string_view productId) {
                                 product->metadata->localizedPriceString};
 }
 
-void LocalBilling::ConfirmPendingPurchase(std::string_view transactionId) {
+bool LocalBilling::ConfirmPendingPurchase(std::string_view transactionId) {
     if (!IsKept(transactionId)) {
         Log::Warningf("LocalBilling: no kept purchase has transaction {}; nothing to confirm", transactionId);
-        return;
+        return true;
     }
-    Forget(transactionId);
+    return Forget(transactionId);
 }
 
 void LocalBilling::RestoreTransactions(RestoreHandler onResult) {
@@ -224,12 +224,17 @@ bool LocalBilling::IsKept(std::string_view transactionId) const {
                        [transactionId](const Purchase& p) { return p.transactionId == transactionId; });
 }
 
-void LocalBilling::Forget(std::string_view transactionId) {
+// Memory and file agree either way: what the file still holds stays kept, and is delivered again.
+bool LocalBilling::Forget(std::string_view transactionId) {
+    std::vector<Purchase> before = kept;
     std::erase_if(kept, [transactionId](const Purchase& p) { return p.transactionId == transactionId; });
     if (!SaveKept()) {
-        Log::Errorf("LocalBilling: forgetting transaction {} did not reach the file; it comes back at the next start",
+        kept = std::move(before);
+        Log::Errorf("LocalBilling: forgetting transaction {} did not reach the file; it is kept and comes back",
                     transactionId);
+        return false;
     }
+    return true;
 }
 
 std::optional<Billing::ProductMetadata> LocalBilling::MetadataOf(const ProductDefinition& definition) const {

@@ -55,7 +55,7 @@ public:
     std::vector<Product> GetProducts() const override;
     std::optional<Product> GetProduct(std::string_view productId) const override;
     void                InitiatePurchase(std::string_view productId) override;
-    void                ConfirmPendingPurchase(std::string_view transactionId) override;
+    bool                ConfirmPendingPurchase(std::string_view transactionId) override;
     // Answers at once whether the store keeps any purchase.
     void                RestoreTransactions(RestoreHandler onResult) override;
     void                DeliverEvents() override;
@@ -85,7 +85,8 @@ private:
     void                QueueFailure(std::string_view productId, PurchaseFailureReason reason);
     void                Deliver(const PendingEvent& event);
     bool                IsKept(std::string_view transactionId) const;
-    void                Forget(std::string_view transactionId);
+    // False, with the purchase still kept, when the file could not be written.
+    bool                Forget(std::string_view transactionId);
     std::optional<ProductMetadata> MetadataOf(const ProductDefinition& definition) const;
     Product             MakeProduct(const ProductDefinition& definition) const;
     void                LoadKept();

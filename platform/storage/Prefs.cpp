@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <system_error>
+#include <utility>
 #include <variant>
 
 namespace platform {
@@ -94,18 +95,61 @@ bool IsUnreadableFile(int code) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
-// The file goes aside for a look later; its journal files would be replayed into the fresh one.
-void MoveAside(const fs::path& file) {
+// The file or its folder refuses writes (permissions, a read-only mount), while reading may work.
+bool IsNotWritable(int code) {
+    const int primary = code & 0xFF;
+    return primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM;
+}
+
+// An earlier backup is never overwritten: the first free ".corrupt", ".corrupt-2", ...
+fs::path FreeAsideName(const fs::path& file) {
     fs::path aside = file;
     aside += ".corrupt";
     std::error_code error;
+    for (int number = 2; fs::exists(aside, error) && number < 1000; ++number) {
+        aside = file;
+        aside += ".corrupt-" + std::to_string(number);
+    }
+    return aside;
+}
+
+// The file goes aside for a look later, with its write-ahead log so that nothing of it is lost;
+// neither may be replayed into the fresh store.
+fs::path MoveAside(const fs::path& file) {
+    const fs::path aside = FreeAsideName(file);
+    std::error_code error;
     fs::rename(file, aside, error);
-    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+    for (const char* suffix : {"-wal", "-journal"}) {
         fs::path companion = file;
         companion += suffix;
-        fs::remove(companion, error);
+        fs::path companionAside = aside;
+        companionAside += suffix;
+        fs::rename(companion, companionAside, error);
     }
-    Log::Errorf("Prefs: {} is not a readable store; moved to {} and starting empty", file.string(), aside.string());
+    fs::path shared = file;
+    shared += "-shm";
+    fs::remove(shared, error);
+    return aside;
+}
+
+// Checks before anything is written, so a damaged file is kept as it was found.
+std::optional<Failure> CheckIntegrity(sqlite3* connection) {
+    sqlite3_stmt* raw = nullptr;
+    const int prepared = sqlite3_prepare_v2(connection, "PRAGMA integrity_check", -1, &raw, nullptr);
+    const Statement check(raw);
+    if (prepared != SQLITE_OK) {
+        return FailureOf(connection, prepared);
+    }
+    const int step = sqlite3_step(raw);
+    if (step != SQLITE_ROW) {
+        return FailureOf(connection, step);
+    }
+    const unsigned char* verdict = sqlite3_column_text(raw, 0);
+    const std::string text = verdict != nullptr ? reinterpret_cast<const char*>(verdict) : "";
+    if (text != "ok") {
+        return Failure{SQLITE_CORRUPT, "integrity check: " + text};
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -116,8 +160,16 @@ struct Prefs::Impl {
     std::map<std::string, Value, std::less<>> values;
     std::set<std::string, std::less<>> changed;   // keys set or deleted since the last Save
     bool                clearAll = false;         // DeleteAll since the last Save
+    bool                readOnly = false;         // read from a file that cannot be written
+    bool                readOnlyLogged = false;
 
     std::optional<Failure> Connect();
+    // Opens the file for reading only; values are what could be read.
+    std::optional<Failure> ConnectReadOnly();
+    // A damaged file: what can still be read moves into a fresh store, the file goes aside.
+    void                Recover(const Failure& damage);
+    // Reads every row it can. A row SQLite cannot read is left out and the load reports the
+    // damage, with the readable rows kept in values.
     std::optional<Failure> LoadAll(sqlite3* connection);
     std::optional<Failure> WriteChanges();
     std::optional<Failure> WriteOne(sqlite3_stmt* upsert, sqlite3_stmt* remove, const std::string& key);
@@ -147,6 +199,14 @@ std::optional<Failure> Prefs::Impl::Connect() {
     }
     sqlite3_extended_result_codes(raw, 1);
     sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+    // SQLite falls back to reading a write-protected file; that is not a store to save into.
+    if (sqlite3_db_readonly(raw, "main") == 1) {
+        return Failure{SQLITE_READONLY, "the file is write-protected"};
+    }
+    if (std::optional<Failure> failure = CheckIntegrity(raw)) {
+        LoadAll(raw);
+        return failure;
+    }
     if (std::optional<Failure> failure = Exec(raw, kSetUp)) {
         return failure;
     }
@@ -157,6 +217,54 @@ std::optional<Failure> Prefs::Impl::Connect() {
     return std::nullopt;
 }
 
+std::optional<Failure> Prefs::Impl::ConnectReadOnly() {
+    // Plain read-only first, so a write-ahead log left by a killed process is read too; where not
+    // even its index file can be made (a read-only folder), the file alone as it stands.
+    const std::string immutable = "file:" + file.string() + "?immutable=1";
+    std::optional<Failure> last;
+    for (const auto& [name, flags] : {std::pair{file.string(), SQLITE_OPEN_READONLY},
+                                      std::pair{immutable, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI}}) {
+        sqlite3* raw = nullptr;
+        const int code = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
+        Database connection(raw);
+        if (code != SQLITE_OK) {
+            last = FailureOf(raw, code);
+            continue;
+        }
+        sqlite3_extended_result_codes(raw, 1);
+        if (std::optional<Failure> damage = CheckIntegrity(raw)) {
+            if (!IsUnreadableFile(damage->code)) {
+                last = damage;
+                continue;
+            }
+            Log::Errorf("Prefs: {} is damaged ({}) and cannot be replaced; what is readable is used", file.string(),
+                        damage->message);
+        }
+        last = LoadAll(raw);
+        if (!last || IsUnreadableFile(last->code)) {
+            return std::nullopt;
+        }
+    }
+    values.clear();
+    return last;
+}
+
+void Prefs::Impl::Recover(const Failure& damage) {
+    std::map<std::string, Value, std::less<>> readable = std::move(values);
+    values.clear();
+    const fs::path aside = MoveAside(file);
+    if (std::optional<Failure> failure = Connect()) {
+        Log::Errorf("Prefs: {} is damaged ({}); moved to {}, but a fresh store cannot be made ({})", file.string(),
+                    damage.message, aside.string(), failure->message);
+        database.reset();
+    }
+    for (auto& [key, value] : readable) {
+        Write(key, std::move(value));
+    }
+    Log::Errorf("Prefs: {} is not a readable store ({}); moved to {}, {} readable entries carried into a fresh store",
+                file.string(), damage.message, aside.string(), values.size());
+}
+
 std::optional<Failure> Prefs::Impl::LoadAll(sqlite3* connection) {
     sqlite3_stmt* raw = nullptr;
     const int prepared = sqlite3_prepare_v2(connection, "SELECT key, type, value FROM prefs", -1, &raw, nullptr);
@@ -165,20 +273,26 @@ std::optional<Failure> Prefs::Impl::LoadAll(sqlite3* connection) {
         return FailureOf(connection, prepared);
     }
     values.clear();
+    std::optional<Failure> damage;
     int step = SQLITE_ROW;
     while ((step = sqlite3_step(raw)) == SQLITE_ROW) {
         std::string key = KeyOfRow(raw);
-        if (std::optional<Value> value = ValueOfRow(raw)) {
+        std::optional<Value> value = ValueOfRow(raw);
+        // A column on a lost page reads as nothing; the connection says why.
+        if (const int code = sqlite3_errcode(connection) & 0xFF; code == SQLITE_CORRUPT || code == SQLITE_IOERR) {
+            damage = Failure{SQLITE_CORRUPT, sqlite3_errmsg(connection)};
+            continue;
+        }
+        if (value) {
             values.insert_or_assign(std::move(key), std::move(*value));
         } else {
             Log::Warningf("Prefs: entry \"{}\" of {} has no valid type and value; ignored", key, file.string());
         }
     }
     if (step != SQLITE_DONE) {
-        values.clear();
         return FailureOf(connection, step);
     }
-    return std::nullopt;
+    return damage;
 }
 
 std::optional<Failure> Prefs::Impl::WriteOne(sqlite3_stmt* upsert, sqlite3_stmt* remove, const std::string& key) {
@@ -234,9 +348,24 @@ std::optional<Failure> Prefs::Impl::WriteChanges() {
 Prefs::Prefs(fs::path file) : impl(std::make_unique<Impl>()) {
     impl->file = std::move(file);
     std::optional<Failure> failure = impl->Connect();
+    if (failure && IsNotWritable(failure->code)) {
+        impl->database.reset();
+        if (std::optional<Failure> unreadable = impl->ConnectReadOnly()) {
+            Log::Errorf("Prefs: cannot open {} ({}); preferences are kept in memory only", impl->file.string(),
+                        failure->message);
+            return;
+        }
+        impl->readOnly = true;
+        Log::Errorf("Prefs: {} cannot be written ({}); it is read, and changes are kept in memory only",
+                    impl->file.string(), failure->message);
+        return;
+    }
     if (failure && IsUnreadableFile(failure->code)) {
-        MoveAside(impl->file);
-        failure = impl->Connect();
+        impl->Recover(*failure);
+        if (impl->database && !impl->values.empty() && !Save()) {
+            Log::Error("Prefs: the recovered entries did not reach the fresh store; they stay in memory");
+        }
+        return;
     }
     if (failure) {
         Log::Errorf("Prefs: cannot open {} ({}); preferences are kept in memory only", impl->file.string(), failure->message);
@@ -312,6 +441,12 @@ bool Prefs::Save() {
     if (!HasUnsavedChanges()) {
         return true;
     }
+    if (impl->readOnly) {
+        if (!std::exchange(impl->readOnlyLogged, true)) {
+            Log::Errorf("Prefs: {} cannot be written; changes are kept in memory only", impl->file.string());
+        }
+        return false;
+    }
     if (!impl->database) {
         Log::Errorf("Prefs: {} is not open; changes are kept in memory only", impl->file.string());
         return false;
@@ -328,6 +463,14 @@ bool Prefs::Save() {
 
 bool Prefs::HasUnsavedChanges() const {
     return impl->clearAll || !impl->changed.empty();
+}
+
+bool Prefs::IsReadOnly() const {
+    return impl->readOnly;
+}
+
+bool Prefs::CanSave() const {
+    return impl->database != nullptr && !impl->readOnly;
 }
 
 const fs::path& Prefs::File() const {

@@ -15,9 +15,11 @@ class Prefs {
 public:
     static constexpr std::string_view kFileName = "prefs.sqlite";
 
-    // Opens or creates the store. A file that is not a readable database is moved aside with
-    // ".corrupt" appended and a fresh one is made; a store that cannot be opened at all works in
-    // memory only and its Save reports false. Both are logged.
+    // Opens or creates the store. A file that SQLite reports damaged (not a database, a failed
+    // integrity check or a row it cannot read) is moved aside with ".corrupt" appended (then
+    // ".corrupt-2", ...), and the entries that could still be read go into a fresh one. A file
+    // that can be read but not written is read and IsReadOnly; its Save reports false. A store
+    // that cannot be opened at all works in memory only and its Save reports false. All logged.
     explicit            Prefs(std::filesystem::path file);
                         Prefs(const Prefs&) = delete;
     Prefs&              operator=(const Prefs&) = delete;
@@ -44,6 +46,10 @@ public:
     // True when every change is in the file; on failure the changes stay pending for the next Save.
     bool                Save();
     bool                HasUnsavedChanges() const;
+    // The file was read but refuses writes: changes live in memory only.
+    bool                IsReadOnly() const;
+    // False when no Save can reach a file: read-only, or not open at all.
+    bool                CanSave() const;
     const std::filesystem::path& File() const;
 
 private:

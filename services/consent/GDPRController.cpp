@@ -30,8 +30,9 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     });
 }
 
+// The device layer hands codes over in lower case, so "UN" arrives as "un".
 bool IsNoCountry(std::string_view code) {
-    return code.empty() || code == "none" || code == "UN";
+    return code.empty() || EqualsIgnoringCase(code, "none") || EqualsIgnoringCase(code, "UN");
 }
 
 // The country of a locale in lower case: the first two-letter part after the language, so
@@ -71,8 +72,12 @@ bool GDPRController::IsGDPRCountryCode(std::string_view code) {
     return std::ranges::any_of(gdprCountryCodes, [code](std::string_view entry) { return EqualsIgnoringCase(entry, code); });
 }
 
+bool GDPRController::HasNetworkCountry() {
+    return !IsNoCountry(Common::gdprCountryCode);
+}
+
 std::string GDPRController::ResolveCountryCode() {
-    if (!IsNoCountry(Common::gdprCountryCode)) {
+    if (HasNetworkCountry()) {
         return Common::gdprCountryCode;
     }
     // A tablet or a phone without a SIM reports no network country; its locale still says where
@@ -90,6 +95,9 @@ platform::Routine GDPRController::Initialize(Callback agree, bool intro) {
     co_await platform::WaitForSeconds{isIntro ? 1.0f : 0.1f};
 
     SetShown(loadingUI, true);
+    // Only the network country is stored: a guess from the locale must not stop a later start,
+    // with a SIM inside the area, from asking.
+    const bool fromNetwork = HasNetworkCountry();
     const std::string code = ResolveCountryCode();
     if (IsNoCountry(code)) {
         AppendDebug("\nNone GDPR Country Code, Start Check EU Web Server : " + code);
@@ -101,16 +109,20 @@ platform::Routine GDPRController::Initialize(Callback agree, bool intro) {
 
     AppendDebug("\nCheck GDPR Country Code : " + code + " , " + (inArea ? "True" : "False"));
     if (!inArea) {
-        Prefs::SetBoolean(PrefsKeys::is_GDPR_EU_Country, false);
+        if (fromNetwork) {
+            Prefs::SetBoolean(PrefsKeys::is_GDPR_EU_Country, false);
+        }
         PassGDPR();
         co_return;
     }
-    AfterAreaCheck(true);
+    AfterAreaCheck(true, fromNetwork);
 }
 
-void GDPRController::AfterAreaCheck(bool inArea) {
+void GDPRController::AfterAreaCheck(bool inArea, bool store) {
     Common::isGDPRCountry = inArea;
-    Prefs::SetBoolean(PrefsKeys::is_GDPR_EU_Country, inArea);
+    if (store) {
+        Prefs::SetBoolean(PrefsKeys::is_GDPR_EU_Country, inArea);
+    }
     if (inArea && !Prefs::GetBoolean(PrefsKeys::isAgreeGDPR, false)) {
         OnStartGDPRCheck(isIntro);
         return;
@@ -230,11 +242,11 @@ platform::Routine GDPRController::CheckEUWebServer() {
         platform::Log::Errorf("GDPRController: EU check failed: {}",
                               result->has_value() ? (*result)->errorText : std::string("time-out"));
         AppendDebug("\nChecked EU Web Server WWW error OR TimeOut");
-        AfterAreaCheck(true);
+        AfterAreaCheck(true, true);
         co_return;
     }
     AppendDebug("\nChecked EU Web Server : " + (*result)->body);
-    AfterAreaCheck((*result)->body == "Y");
+    AfterAreaCheck((*result)->body == "Y", true);
 }
 
 void GDPRController::AppendDebug(std::string_view text) {

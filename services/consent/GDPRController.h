@@ -57,9 +57,10 @@ public:
 
     // The consent-area test on a country code, letter case ignored.
     static bool         IsGDPRCountryCode(std::string_view code);
-    // The network country, or when the device reports none the region of its locale; empty when
-    // neither is known.
+    // The network country, or when the device reports none ("", "none", "UN" in any case) the
+    // region of its locale; empty when neither is known.
     static std::string  ResolveCountryCode();
+    static bool         HasNetworkCountry();
     // Analytics may start only once consent is given or not needed; the consent scene calls this
     // itself when it skips the check.
     static void         StartAnalytics();
@@ -73,7 +74,7 @@ protected:
 
 private:
     platform::Routine   QuitRoutine();
-    void                AfterAreaCheck(bool inArea);
+    void                AfterAreaCheck(bool inArea, bool store);
     void                AppendDebug(std::string_view text);
     void                HideConsentPanels();
     static void         SetShown(const platform::Ref<platform::GameObject>& object, bool shown);

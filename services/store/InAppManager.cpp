@@ -130,9 +130,10 @@ void InAppManager::OnPurchaseCompleted(const Product& product, const std::string
     }
     if (GrantedPurchases::Contains(product.transactionId)) {
         // Granted and saved before the program stopped; the store only missed the confirmation.
-        UIAPManager::Instance().ConfirmPendingPurchase(product);
-        const std::string transaction[] = {product.transactionId};
-        GrantedPurchases::Remove(transaction);
+        if (UIAPManager::Instance().ConfirmPendingPurchase(product)) {
+            const std::string transaction[] = {product.transactionId};
+            GrantedPurchases::Remove(transaction);
+        }
         purchaseCompletedProduct.reset();
         return;
     }
@@ -199,11 +200,16 @@ bool InAppManager::GrantAndConfirm(const std::vector<Product>& purchases, std::i
         platform::Log::Errorf("{} purchased crystals could not be saved; the store keeps the purchases", crystals);
         return false;
     }
+    // A confirmation the store could not record keeps its id granted: when the store delivers
+    // that purchase again, it is only confirmed, never paid out twice.
     UIAPManager& store = UIAPManager::Instance();
+    std::vector<std::string> confirmed;
     for (const Product& purchase : purchases) {
-        store.ConfirmPendingPurchase(purchase);
+        if (store.ConfirmPendingPurchase(purchase)) {
+            confirmed.push_back(purchase.transactionId);
+        }
     }
-    GrantedPurchases::Remove(transactions);
+    GrantedPurchases::Remove(confirmed);
     return true;
 }
 

@@ -77,8 +77,8 @@ void UIAPManager::PurchaseProduct(std::string_view productId) {
     Store().InitiatePurchase(productId);
 }
 
-void UIAPManager::ConfirmPendingPurchase(const Product& product) {
-    Store().ConfirmPendingPurchase(product.transactionId);
+bool UIAPManager::ConfirmPendingPurchase(const Product& product) {
+    return Store().ConfirmPendingPurchase(product.transactionId);
 }
 
 void UIAPManager::RestoreTransactions() {

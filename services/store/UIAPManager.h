@@ -39,7 +39,8 @@ public:
     // Asks the store to buy the product; nothing when the store is not ready or does not list it.
     void                PurchaseProduct(std::string_view productId);
     // Tells the store the product's purchase is granted and saved.
-    void                ConfirmPendingPurchase(const Product& product);
+    // False when the store could not record it and will deliver the purchase again.
+    bool                ConfirmPendingPurchase(const Product& product);
     // Raises RestorePurchasesResult: false without a store, else whether the store keeps purchases.
     void                RestoreTransactions();
     // The store's products that carry a receipt; none before the store is ready.

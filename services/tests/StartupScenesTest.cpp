@@ -1,5 +1,7 @@
 #include "services/tests/StartupFixture.h"
 
+#include "platform/sdk/LocalDeviceInfo.h"
+#include "platform/storage/Settings.h"
 #include "platform/ui/UiTestDriver.h"
 #include "services/startup/SystemLanguage.h"
 
@@ -46,6 +48,39 @@ TEST_F(StartupScenesTest, AColdStartOutsideTheAreaReachesALobbyAfterTheLogoAndSt
     RunConsentUntilDecided();
     EXPECT_FALSE(IntroShown());
     EXPECT_EQ(Scene(), kLogo);
+}
+
+// Two starts on the local device layer, whose network country is a setting; the locale lies
+// outside the area, so only a stored flag or the second country can decide.
+TEST_F(StartupScenesTest, OnlyARealNetworkCountryOutsideTheAreaStopsLaterStartsFromAsking) {
+    struct Case { const char* first; const char* second; bool asked; const char* why; };
+    const Case cases[] = {
+        {"", "de", true, "no network country stores nothing"},
+        {"none", "de", true, "\"none\" stores nothing"},
+        {"UN", "de", true, "\"UN\" arrives in lower case and still means none"},
+        {"us", "de", false, "a device once found outside is not asked again"},
+        {"de", "fr", true, "inside the area without consent asks on every start"},
+        {"UN", "none", false, "no country on either start: never asked"},
+    };
+    for (const Case& c : cases) {
+        platform::Prefs::Shared().DeleteAll();
+        platform::Prefs::Shared().Save();
+        platform::Settings settings;
+        settings.Set(platform::LocalDeviceInfo::kLocaleSetting, "en_US");
+        settings.Set(platform::LocalDeviceInfo::kNetworkCountrySetting, c.first);
+        platform::DeviceInfo::Install(std::make_unique<platform::LocalDeviceInfo>(settings));
+        Restart();
+        Boot();
+        RunConsentUntilDecided();
+
+        settings.Set(platform::LocalDeviceInfo::kNetworkCountrySetting, c.second);
+        Restart();
+        Boot();
+        RunConsentUntilDecided();
+        EXPECT_EQ(IntroShown(), c.asked) << c.first << " then " << c.second << ": " << c.why;
+        engine.reset();
+        platform::DeviceInfo::Install(nullptr);
+    }
 }
 
 TEST_F(StartupScenesTest, RefusingTheIntroPanelSavesStoresFalseAndQuitsHalfASecondLater) {

@@ -3,11 +3,13 @@
 #include "foundation/tests/SavingChild.h"
 
 #include "platform/sdk/LocalBilling.h"
+#include "platform/storage/AppFolders.h"
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -21,7 +23,8 @@ enum class KillPoint {
     AfterTheGrantIsSaved,     // the crystals are saved; the store has not been told
 };
 
-// The local store, with a stop at the kill point: there it calls `stop`, which never returns.
+// The local store, with a stop at the kill point: there it calls `stop`, which for a kill never
+// returns.
 class StoppingBilling : public platform::Billing {
 public:
     StoppingBilling(KillPoint point, std::function<void()> stop) : point(point), stop(std::move(stop)) {}
@@ -39,14 +42,15 @@ public:
     std::vector<Product> GetProducts() const override { return store.GetProducts(); }
     std::optional<Product> GetProduct(std::string_view id) const override { return store.GetProduct(id); }
     void InitiatePurchase(std::string_view id) override { store.InitiatePurchase(id); }
-    void ConfirmPendingPurchase(std::string_view transactionId) override {
+    bool ConfirmPendingPurchase(std::string_view transactionId) override {
         if (point == KillPoint::AfterTheGrantIsSaved) {
             stop();
         }
-        store.ConfirmPendingPurchase(transactionId);
+        return store.ConfirmPendingPurchase(transactionId);
     }
     void RestoreTransactions(RestoreHandler onResult) override { store.RestoreTransactions(std::move(onResult)); }
     void DeliverEvents() override { store.DeliverEvents(); }
+    const platform::LocalBilling& Local() const { return store; }
 
 private:
     platform::LocalBilling store;
@@ -118,6 +122,39 @@ TEST_P(StoreKill, APurchaseKilledBeforeItsConfirmationIsGrantedExactlyOnce) {
     OpenShop();
     EXPECT_EQ(restores, c.restores);
     EXPECT_EQ(Gained(), 100);
+}
+
+// The store's file cannot be written just when the game confirms a granted purchase: the
+// store keeps it and delivers it again, and the game must only confirm it then.
+TEST_F(StoreKill, AConfirmationTheStoreCannotWriteDoesNotGrantThePurchaseAgain) {
+    GameDataMgr::SaveProfile();
+    const std::filesystem::path file = platform::AppFolders::DataFolder() / platform::LocalBilling::kFileName;
+    std::filesystem::path blocked = file;
+    blocked += ".tmp" + std::to_string(::getpid());
+    // Once the grant is saved, a folder stands where the store's next write of its file goes.
+    auto hooked = std::make_unique<StoppingBilling>(KillPoint::AfterTheGrantIsSaved,
+                                                    [blocked] { std::filesystem::create_directories(blocked); });
+    const StoppingBilling& local = *hooked;
+    platform::Billing::Install(std::move(hooked));
+    store = nullptr;
+    StartLocalStore();
+    Buy("crystal_100");
+    engine->RunFrames(3);
+    EXPECT_EQ(Gained(), 100);
+    EXPECT_EQ(local.Local().KeptPurchases().size(), 1u) << "the store still keeps what its file holds";
+    std::filesystem::remove_all(blocked);
+
+    for (int start = 0; start < 2; ++start) {
+        Restart();
+        EXPECT_EQ(Gained(), 100) << "start " << start;
+        platform::LocalBilling& again = InstallLocalStore();
+        StartLocalStore();
+        OpenShop();
+        engine->RunFrames(2);
+        EXPECT_EQ(Gained(), 100) << "start " << start << ": confirmed, not paid out again";
+        EXPECT_TRUE(again.KeptPurchases().empty());
+        EXPECT_TRUE(restores.empty() || restores.back() == 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(KillPoints, StoreKill, ::testing::Values(

@@ -99,7 +99,7 @@ void IngameResult::ShowResult() {
     FillRankingRow();
 
     if (IngameUIMgr* hud = IngameUIMgr::Instance()) {
-        run.gold += hud->waveClearReward;
+        run.AddGold(hud->waveClearReward);
         hud->waveClearReward = 0;
     }
     gold = run.gold;

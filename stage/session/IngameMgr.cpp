@@ -34,7 +34,7 @@ void IngameMgr::Awake() {
     _instance = this;
     RegisterMessage(std::string(kLoadLobbyMessage), [this] { LoadLobby(); });
     FindScreens();
-    TableMgr().LoadTable();
+    TableMgr::Instance().LoadTable();
     isResult = false;
     if (platform::GameObject* snow = snowParticle.Get()) {
         snow->SetActive(GetGameObject().GetScene().Name() == kSnowSceneName);

@@ -3,7 +3,9 @@
 
 #include "stage/EnemyOfficerAI.h"
 #include "stage/EnemyRuggerManAI.h"
+#include "platform/base/Log.h"
 #include "platform/math/Mathf.h"
+#include "platform/nav/NavMeshAgent.h"
 #include "combat/hit/HitCollider.h"
 #include "stage/NpcAnimator.h"
 #include "stage/NpcAttackController.h"
@@ -72,6 +74,21 @@ TEST_F(AiFixture, TheAttackTimerStretchesWithTheAnimationSlow) {
     const std::vector<float> slowed = TimerFirings(ai, 3.3f);
     ASSERT_GE(slowed.size(), 2u);
     EXPECT_NEAR(slowed[1] - slowed[0], 2.0f, 0.07f) << "1 s of timer at half speed";
+}
+
+TEST_F(AiFixture, AnEnemyOffTheMeshWaitsQuietlyAndAnotherOnItStillChases) {
+    platform::LogCapture log;
+    NpcCharacter& stray = Spawn("Walker", {400.0f, 0.0f, 400.0f});
+    NpcCharacter& chaser = Spawn("Walker", {0.0f, 0.0f, 12.0f});
+    ASSERT_FALSE(stray.GetComponentInChildren<platform::NavMeshAgent>()->IsOnNavMesh()) << "outside the arena";
+    RunFor(3.0f);
+    int offMeshLines = 0;
+    for (const std::string& line : log.Lines()) {
+        EXPECT_EQ(line.find("SetDestination"), std::string::npos) << line;
+        offMeshLines += line.find("off the navigation mesh") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(offMeshLines, 1) << "said once, not every frame";
+    EXPECT_LT(chaser.GetTransform().Position().z, 8.0f) << "the one on the mesh walks to the player";
 }
 
 TEST_F(AiFixture, TheOfficerHoldsItsAimAfterEachShot) {

@@ -1,11 +1,16 @@
 #include "combat/run/PlayerAbilityMgr.h"
 #include "foundation/tests/SavingChild.h"
+#include "platform/base/Log.h"
 #include "platform/time/Time.h"
 #include "stage/EnemyMgr.h"
 #include "stage/tests/ScreensRig.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <vector>
 
 namespace game::testing {
@@ -102,6 +107,7 @@ TEST_F(RunPersistenceTest, ARunPausedBeforeItsFirstWaveContinuesIntoAWholeFirstW
 
     StartProcess();
     ASSERT_TRUE(GameDataMgr::isContinueState);
+    const platform::LogCapture log;
     EnterRun();
     Engine().RunFor(ContinueGameCount::kLeadIn + ContinueGameCount::kResumeCount + 1.0);
     const EnemyMgr& director = *EnemyMgr::_instance;
@@ -137,6 +143,71 @@ TEST_F(RunPersistenceTest, AProcessKilledOnTheResultScreenOffersNoContinueAndHas
     EXPECT_FALSE(SnapshotOnDisk());
     EXPECT_EQ(GameDataMgr::playerData.gold, profileGold + 150) << "the run's gold with its wave bonus, once";
     EXPECT_EQ(GameDataMgr::rankingDatas.size(), 1u);
+}
+
+// Decodable but edited: every number at an extreme play never reaches, places not finite.
+TEST_F(RunPersistenceTest, ATamperedSnapshotContinuesWithinWhatPlayCanReach) {
+    EnterRun();
+    Engine().RunFor(0.5);
+    Pause();
+    std::optional<IngameData> snapshot = SnapshotStored();
+    ASSERT_TRUE(snapshot);
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    IngamePlayerInfo& player = snapshot->playerInfo;
+    player.level = player.exp = player.gold = player.score = player.revaivalCount = kMax;
+    player.characterPosition = player.cameraPosition = player.petPosition = Vecter(kNaN, kNaN, kNaN);
+    player.playTime = player.skillCoolTime = kNaN;
+    IngameEnemyInfo& enemies = snapshot->enemyInfo;
+    EnemyInfo stray;
+    stray.id = "Walker";
+    stray.level = 1;
+    stray.health = 10;
+    stray.position = Vecter(kNaN, 0.0f, kNaN);
+    EnemyInfo kept = stray;
+    kept.position = Vecter(0.0f, 0.0f, 8.0f);
+    kept.level = kMax;
+    enemies.enemyInfos = {stray, kept};
+    enemies.enemyCount = 5;
+    enemies.nextEnemyCount = 7;
+    enemies.waveCount = 1000000;
+    RecordPrefs::Write(platform::Prefs::Shared(), ProfileKeys::Main().ingameData, *snapshot);
+    ASSERT_TRUE(platform::Prefs::Shared().Save());
+
+    StartProcess();
+    ASSERT_TRUE(GameDataMgr::isContinueState);
+    const platform::LogCapture log;
+    EnterRun();
+    Engine().RunFor(ContinueGameCount::kLeadIn + ContinueGameCount::kResumeCount + 0.2);
+    ASSERT_FLOAT_EQ(platform::Time::TimeScale(), 1.0f) << "the continued run plays";
+    const PlayerAbilityMgr& abilities = *PlayerAbilityMgr::_instance;
+    const int level = abilities.currentLevel;
+    EXPECT_LE(level, IngamePlayerInfo::kMaxLevel + 1);
+    Engine().RunFor(2.0);
+    EXPECT_LE(abilities.currentLevel - level, 1) << "at most the one pending level, not one a frame";
+
+    const platform::Vector3 body = Player().GetTransform().Position();
+    EXPECT_TRUE(std::isfinite(body.x) && std::isfinite(body.z)) << "the player stands on the arena";
+    const EnemyMgr& director = EnemyMgr::Instance();
+    EXPECT_LT(director.waveCount, static_cast<int>(director.stageInfo.waveInfos.size())) << "waves still come";
+    EXPECT_TRUE(log.Contains("\"Walker\" is off the arena; it is not restored"));
+    for (const platform::Ref<NpcCharacter>& enemy : EnemyMgr::enemyList) {
+        if (!enemy) {
+            continue;
+        }
+        const platform::Vector3 place = enemy->GetTransform().Position();
+        EXPECT_TRUE(std::isfinite(place.x) && std::isfinite(place.z)) << "every enemy stands on the arena";
+    }
+    ASSERT_TRUE(stage->RunUntil(
+        [] {
+            StageRig::KillOldest();
+            return GameDataMgr::clearWaveID > 0;
+        },
+        120.0f))
+        << "the wave can be finished";
+    EXPECT_EQ(GameDataMgr::ingameData.playerInfo.gold, kMax) << "the wave's gold stops at the limit";
+    EXPECT_EQ(GameDataMgr::ingameData.playerInfo.score, kMax);
+    EXPECT_LE(GameDataMgr::ingameData.playerInfo.revaivalCount, IngamePlayerInfo::kRevivalsPerRun);
 }
 
 }  // namespace

@@ -47,9 +47,12 @@ struct UISoundFixture : ::testing::Test {
     void SetUp() override {
         auto null = std::make_unique<NullAudioBackend>();
         backend = null.get();
-        AudioSystem& audio = engine.AddSystem(std::make_unique<AudioSystem>(std::move(null)));
-        audio.Clips().Add(AudioClip::Create("Ingame_acider_melt", 1.0f));
+        audio = &engine.AddSystem(std::make_unique<AudioSystem>(std::move(null)));
+        audio->Clips().Add(AudioClip::Create("Ingame_acider_melt", 1.0f));
     }
+    AudioClipRegistry& Clips() { return audio->Clips(); }
+
+    AudioSystem* audio = nullptr;
 };
 
 TEST_F(UISoundFixture, PlaysAOneShotOnTheListenerObject) {
@@ -77,6 +80,17 @@ TEST_F(UISoundFixture, UnknownClipIsRefusedAndLogged) {
     EXPECT_FALSE(UISoundPlayer::Play("Nope"));
     EXPECT_TRUE(log.Contains("Nope"));
     EXPECT_TRUE(backend->Records().empty());
+}
+
+TEST_F(UISoundFixture, TheNullBackendKeepsOnlyTheLatestStartsHoweverLongItPlays) {
+    Clips().Add(AudioClip::Create("Gun_Fire", 0.1f));
+    const std::size_t plays = NullAudioBackend::kRecordLimit * 3 + 7;
+    for (std::size_t i = 0; i < plays; ++i) {
+        ASSERT_TRUE(UISoundPlayer::Play(i + 1 == plays ? "Gun_Fire" : "Ingame_acider_melt"));
+    }
+    EXPECT_EQ(backend->Records().size(), NullAudioBackend::kRecordLimit);
+    EXPECT_EQ(backend->Records().back().clipName, "Gun_Fire") << "the latest start is kept";
+    EXPECT_LE(backend->Voices().size(), static_cast<std::size_t>(AudioSource::kMaxOneShots)) << "a source has so many voices";
 }
 
 }  // namespace

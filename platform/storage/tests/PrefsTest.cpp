@@ -3,13 +3,19 @@
 #include "platform/base/Log.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/ScopedDataFolder.h"
+#include "platform/storage/ScopedReadOnly.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -215,6 +221,133 @@ TEST_F(PrefsTest, CorruptFileIsMovedAsideAndAFreshStoreStarts) {
     fs::path aside = file;
     aside += ".corrupt";
     EXPECT_EQ(Files::ReadAllText(aside), std::string(4096, 'x'));
+}
+
+// Forty entries over several pages, most too long to share one, as a profile's records are.
+constexpr int kManyEntries = 40;
+
+std::string EntryText(int index) {
+    return std::string(static_cast<std::size_t>(300 + index * 10), static_cast<char>('a' + index % 26));
+}
+
+struct DamageCase {
+    const char*         why;
+    std::function<void(const fs::path&)> damage;
+    bool                someSurvive;        // entries must come through
+};
+
+TEST_F(PrefsTest, ADamagedStoreIsKeptAsideAndWhatCanBeReadGoesIntoAFreshOne) {
+    const auto cut = [](std::uintmax_t size) { return [size](const fs::path& f) { fs::resize_file(f, size); }; };
+    const auto spoilLastPage = [](const fs::path& f) {
+        const std::uintmax_t size = fs::file_size(f);
+        std::string text = *Files::ReadAllText(f);
+        std::fill(text.begin() + static_cast<std::ptrdiff_t>(size - 4096), text.end(), '\x5a');
+        ASSERT_TRUE(Files::WriteAllText(f, text));
+    };
+    const DamageCase cases[] = {
+        {"cut to 5,000 bytes", cut(5000), false},
+        {"cut to 3 bytes", cut(3), false},
+        {"its last page overwritten", spoilLastPage, true},
+    };
+    for (const DamageCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        fs::remove_all(folder.Path());
+        fs::create_directories(folder.Path());
+        {
+            Prefs prefs(file);
+            for (int i = 0; i < kManyEntries; ++i) {
+                prefs.SetString("entry" + std::to_string(i), EntryText(i));
+            }
+            ASSERT_TRUE(prefs.Save());
+        }
+        c.damage(file);
+        const std::optional<std::string> damaged = Files::ReadAllText(file);
+        const LogCapture log;
+        int carried = 0;
+        {
+            Prefs prefs(file);
+            EXPECT_TRUE(log.Contains("is not a readable store"));
+            for (int i = 0; i < kManyEntries; ++i) {
+                const std::string key = "entry" + std::to_string(i);
+                if (prefs.HasKey(key)) {
+                    EXPECT_EQ(prefs.GetString(key), EntryText(i)) << key << ": only what reads back whole";
+                    ++carried;
+                }
+            }
+            prefs.SetInt("after", 1);
+            EXPECT_TRUE(prefs.Save());
+        }
+        fs::path aside = file;
+        aside += ".corrupt";
+        EXPECT_EQ(Files::ReadAllText(aside), damaged) << "the damaged file is kept as it was found";
+        if (c.someSurvive) {
+            EXPECT_GT(carried, 0);
+            EXPECT_LT(carried, kManyEntries);
+        }
+        const LogCapture reopened;
+        const Prefs again(file);
+        EXPECT_FALSE(reopened.Contains("is not a readable store")) << "the fresh store is sound";
+        EXPECT_EQ(again.GetInt("after"), 1);
+        int kept = 0;
+        for (int i = 0; i < kManyEntries; ++i) {
+            kept += again.HasKey("entry" + std::to_string(i)) ? 1 : 0;
+        }
+        EXPECT_EQ(kept, carried) << "the carried entries reached the fresh file";
+    }
+}
+
+TEST_F(PrefsTest, ASecondDamagedStoreDoesNotOverwriteTheFirstBackup) {
+    for (const char* content : {"first", "second"}) {
+        ASSERT_TRUE(Files::WriteAllText(file, content));
+        const Prefs prefs(file);
+    }
+    fs::path first = file;
+    first += ".corrupt";
+    fs::path second = file;
+    second += ".corrupt-2";
+    EXPECT_EQ(Files::ReadAllText(first), "first");
+    EXPECT_EQ(Files::ReadAllText(second), "second");
+}
+
+TEST_F(PrefsTest, AStoreThatCannotBeWrittenIsReadAndItsSaveSaysSoOnce) {
+    const struct {
+        const char*     why;
+        bool            folderToo;
+    } cases[] = {{"the file is write-protected", false}, {"its folder too", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        SaveBaseline();
+        {
+            std::vector<fs::path> locked{file};
+            if (c.folderToo) {
+                locked.push_back(folder.Path());
+            }
+            const ScopedReadOnly readOnly(locked);
+            if (!readOnly.Applied()) {
+                GTEST_SKIP() << "this file system cannot make a file read-only for this user";
+            }
+            const LogCapture log;
+            Prefs prefs(file);
+            ExpectBaseline(prefs);
+            EXPECT_TRUE(prefs.IsReadOnly());
+            prefs.SetInt("a", 7);
+            EXPECT_EQ(prefs.GetInt("a"), 7) << "play goes on in memory";
+            EXPECT_FALSE(prefs.Save());
+            EXPECT_FALSE(prefs.Save());
+            EXPECT_FALSE(log.Contains("is not a readable store"));
+            int saveLines = 0;
+            for (const std::string& line : log.Lines()) {
+                saveLines += line.find("changes are kept in memory only") != std::string::npos ? 1 : 0;
+            }
+            EXPECT_EQ(saveLines, 2) << "once at opening, once at the first save";
+        }
+        const Prefs after(file);
+        EXPECT_FALSE(after.IsReadOnly());
+        ExpectBaseline(after);
+        fs::path aside = file;
+        aside += ".corrupt";
+        EXPECT_FALSE(fs::exists(aside)) << "a read-only store is no damaged one";
+    }
 }
 
 TEST_F(PrefsTest, RowsWithABrokenTypeAreSkippedAndTheRestLoads) {
