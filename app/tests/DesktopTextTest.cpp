@@ -1,13 +1,21 @@
 #include "app/tests/DesktopRunFixture.h"
 #include "app/tests/LabelReading.h"
 
+#include "combat/player/PlayerCharacter.h"
 #include "combat/run/PlayerAbilityMgr.h"
+#include "combat/run/PlayerMgr.h"
+#include "foundation/profile/GameDataMgr.h"
+#include "foundation/profile/RankingInfo.h"
+#include "platform/render/Camera.h"
+#include "platform/time/Time.h"
+#include "stage/EnemyRunLinks.h"
 #include "foundation/table/TableMgr.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
 #include "stage/EnemyMgr.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -16,6 +24,26 @@ namespace {
 
 class DesktopTextTest : public DesktopRunFixture {
 protected:
+    static constexpr float kColumnSlack = 4.0f;   // pixels between a number's middle and its heading's
+    static platform::Label& LabelAt(const platform::Transform& from, const char* path) {
+        return *static_cast<platform::Label*>(&WidgetAt(from, path));
+    }
+    static platform::Widget& WidgetAt(const platform::Transform& from, const char* path) {
+        const platform::Transform* node = from.Find(path);
+        EXPECT_NE(node, nullptr) << path;
+        return *node->GetGameObject().GetComponent<platform::Widget>();
+    }
+    // A row's wave, kill and score numbers centred under their column headings.
+    void ExpectUnderHeadings(const platform::Transform& row, const std::string& headings) {
+        const platform::GameObject* header = platform::GameObject::Find(headings);
+        ASSERT_NE(header, nullptr) << headings;
+        for (const char* column : {"Wave", "Kill", "Point"}) {
+            const LabelReading value = LabelReading::Read(*frontEnd, LabelAt(row, column));
+            const LabelReading heading = LabelReading::Read(*frontEnd, LabelAt(header->GetTransform(), column));
+            EXPECT_NEAR(value.InkCentre().x, heading.InkCentre().x, kColumnSlack) << column << " under its heading";
+        }
+    }
+
     // Every shown label of the screen that a player cannot tell from what is behind it, or
     // whose letters leave its frame.
     std::string Unreadable(std::string_view under = {}) {
@@ -60,6 +88,147 @@ TEST_F(DesktopTextTest, TheHudAndTheLevelUpCardsReadOnTheSnowStage) {
 
 TEST_F(DesktopTextTest, TheHudAndTheLevelUpCardsReadOnThePlainStage) {
     ReadHudAndCards(BuildIndex::Lobby, "plain");
+}
+
+// The ranking with three runs: each rank's number inside its badge, each row's numbers under
+// the panel's column headings, every text readable.
+TEST_F(DesktopTextTest, TheRankingRowsLineUpUnderTheirHeadingsWithTheRankInItsBadge) {
+    GameDataMgr::LoadData();
+    GameDataMgr::rankingDatas.clear();
+    for (const int score : {9000, 4200, 800}) {
+        RankingInfo run;
+        run.equipCharacterSkin = "Spu";
+        run.equipWeaponID = "Y1h";
+        run.waveCount = score / 300;
+        run.enemyCount = score / 10;
+        run.score = score;
+        GameDataMgr::rankingDatas.push_back(run);
+    }
+    GameDataMgr::SaveData(false);
+    OpenLobby();
+    ASSERT_TRUE(platform::UiTestDriver::Click("UI Root/Lobby/MainUI/MainHide/btRanking"));
+    engine->RunFor(1.0);
+    Shot().Save("text-ranking-rows.png");
+    EXPECT_EQ(Unreadable("UI Root/RankingRoot"), "");
+
+    const platform::GameObject* list = platform::GameObject::Find("UI Root/RankingRoot/Ranking/List");
+    ASSERT_NE(list, nullptr);
+    const std::vector<platform::Transform*>& rows = list->GetTransform().Children();
+    ASSERT_EQ(rows.size(), 3u);
+    for (std::size_t rank = 0; rank < rows.size(); ++rank) {
+        SCOPED_TRACE("rank " + std::to_string(rank + 1));
+        const LabelReading number = LabelReading::Read(*frontEnd, LabelAt(*rows[rank], "Widget/Rank/Number"));
+        EXPECT_TRUE(number.InkInside(LabelReading::ScreenRect(WidgetAt(*rows[rank], "Widget/Rank"))))
+            << "the rank's number sits in its badge";
+        ExpectUnderHeadings(*rows[rank], "UI Root/RankingRoot/Ranking/Header");
+    }
+}
+
+// A run's end: the revival offer, then the result screen with its row of the run under
+// headings a player reads.
+TEST_F(DesktopTextTest, TheRevivalOfferAndTheResultRead) {
+    StartRun();
+    ASSERT_TRUE(engine->RunUntil([] { return !EnemyMgr::enemyList.empty(); }, kPatience));
+    PlayerCharacter* player = PlayerMgr::Instance().playerCharacter.Get();
+    ASSERT_NE(player, nullptr);
+    player->Hit(1000000, HitType::Normal, false, false);
+    const auto revivalShown = [] { return ScreenProbe::WidgetNamed("RevivalSelection/Frame") != nullptr; };
+    ASSERT_TRUE(engine->RunUntil(revivalShown, kPatience)) << "the revival offer";
+    engine->RunFor(0.5);
+    Shot().Save("text-revival.png");
+    EXPECT_EQ(Unreadable("RevivalSelection"), "") << "the revival offer";
+
+    ASSERT_TRUE(platform::UiTestDriver::PressButton("RevivalSelection/Frame/btJump"));
+    const auto resultShown = [] { return ScreenProbe::WidgetNamed("IngameResult/Frame") != nullptr; };
+    ASSERT_TRUE(engine->RunUntil(resultShown, kPatience)) << "the result screen";
+    engine->RunFor(1.0);
+    Shot().Save("text-result.png");
+    EXPECT_EQ(Unreadable("IngameResult"), "") << "the result screen";
+    const platform::GameObject* row = platform::GameObject::Find("IngameResult/Frame/RankingItem");
+    ASSERT_NE(row, nullptr);
+    ExpectUnderHeadings(row->GetTransform(), "IngameResult/Frame/Header");
+}
+
+TEST_F(DesktopTextTest, ThePausePanelReads) {
+    StartRun();
+    ASSERT_TRUE(engine->RunUntil([] { return !EnemyMgr::enemyList.empty(); }, kPatience));
+    ASSERT_TRUE(platform::UiTestDriver::PressButton("UI Root/HUD/PauseButton"));
+    engine->RunFrames(30);
+    Shot().Save("text-pause.png");
+    EXPECT_EQ(Unreadable("UI Ingame/IngameOption"), "");
+}
+
+// Damage numbers float over the fight, under the HUD: one that rises past the health bar does
+// not hide its text.
+TEST_F(DesktopTextTest, DamageNumbersStayUnderTheHudsTexts) {
+    StartRun();
+    ASSERT_TRUE(engine->RunUntil([] { return !EnemyMgr::enemyList.empty(); }, kPatience));
+    platform::Label& health = *ScreenProbe::WidgetNamed("UI Root/HUD/HealthBar/Value")->GetGameObject().GetComponent<platform::Label>();
+    const int clear = LabelReading::Read(*frontEnd, health).glyphPixels;
+    const platform::Camera* camera = platform::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    const platform::Rect onScreen = LabelReading::ScreenRect(health);
+    ASSERT_TRUE(EnemyRunLinks::enemyHit);
+    for (const float share : {0.3f, 0.5f, 0.7f}) {
+        const platform::Vector3 screen(onScreen.x + onScreen.width * share, onScreen.Center().y, 10.0f);
+        EnemyRunLinks::enemyHit(camera->ScreenToWorldPoint(screen), 88888);
+    }
+    engine->RunFrames(2);
+    Shot().Save("text-damage-numbers.png");
+    EXPECT_GE(LabelReading::Read(*frontEnd, health).glyphPixels, clear * 95 / 100) << "every letter still shows";
+}
+
+// The stage's map shows only through the radar's round window.
+TEST_F(DesktopTextTest, TheRadarsMapIsClippedToItsCircle) {
+    StartRun();
+    ASSERT_TRUE(engine->RunUntil([] { return !EnemyMgr::enemyList.empty(); }, kPatience));
+    platform::Widget* map = ScreenProbe::WidgetNamed("UI Root/HUD/Radar/RadarPanel/InRadarGroup/MapTexture");
+    platform::Widget* window = ScreenProbe::WidgetNamed("UI Root/HUD/Radar/Rim");
+    ASSERT_TRUE(map != nullptr && window != nullptr);
+    platform::Time::SetTimeScale(0.0f);
+    const platform::Image shown = frontEnd->CaptureFrame();
+    const float alpha = map->color.a;
+    map->color.a = 0.0f;
+    const platform::Image hidden = frontEnd->CaptureFrame();
+    map->color.a = alpha;
+    platform::Time::SetTimeScale(1.0f);
+    ScreenProbe(shown, frontEnd->Renderer()).Save("text-radar.png");
+    const platform::Rect rim = LabelReading::ScreenRect(*window);
+    const platform::Vector2 centre = rim.Center();
+    const float radius = rim.width * 0.5f;
+    int inside = 0;
+    int outside = 0;
+    for (int y = static_cast<int>(rim.YMin()); y < static_cast<int>(rim.YMax()); ++y) {
+        for (int x = static_cast<int>(rim.XMin()); x < static_cast<int>(rim.XMax()); ++x) {
+            const platform::Color a = shown.PixelFromBottom(x, y);
+            const platform::Color b = hidden.PixelFromBottom(x, y);
+            if (std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b) < 0.06f) {
+                continue;
+            }
+            const float distance = (platform::Vector2(static_cast<float>(x), static_cast<float>(y)) - centre).Magnitude();
+            (distance <= radius ? inside : outside) += 1;
+        }
+    }
+    EXPECT_GT(inside, 1000) << "the map shows inside the rim";
+    EXPECT_EQ(outside, 0) << "and nowhere in the square's corners";
+}
+
+// The back key at the lobby asks once whether to quit.
+TEST_F(DesktopTextTest, TheQuitPanelAsksItsQuestionOnce) {
+    OpenLobby();
+    Key(SDL_SCANCODE_ESCAPE, true);
+    engine->RunFrames(2);
+    Key(SDL_SCANCODE_ESCAPE, false);
+    const auto quitShown = [] { return ScreenProbe::WidgetNamed("UI Root/Quit/Frame") != nullptr; };
+    ASSERT_TRUE(engine->RunUntil(quitShown, kPatience)) << "the quit panel";
+    engine->RunFor(0.5);
+    Shot().Save("text-quit.png");
+    int asked = 0;
+    for (const LabelReading& reading : LabelReading::ReadAllShown(*frontEnd, "UI Root/Quit")) {
+        asked += reading.glyphPixels > 0 && reading.text == TableMgr::LocalizeString("kpRR") ? 1 : 0;
+    }
+    EXPECT_EQ(asked, 1) << "one question on the panel";
+    EXPECT_EQ(Unreadable("UI Root/Quit"), "");
 }
 
 // A lobby screen, and the widgets a player presses to reach it.

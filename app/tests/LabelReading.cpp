@@ -57,18 +57,13 @@ struct PixelBox {
 
 // The label's rectangle on the picture, grown by a margin.
 PixelBox BoxOf(const platform::Label& label, const platform::Image& picture, int margin) {
-    const platform::UIRoot* root = platform::UIRoot::ForObject(label.GetGameObject());
     PixelBox box;
-    if (root == nullptr) {
+    const platform::Rect rect = LabelReading::ScreenRect(label);
+    if (rect.width <= 0.0f) {
         return box;
     }
-    const auto corners = label.WorldCorners();
-    Vector2 low = root->WorldToScreen(corners[0]);
-    Vector2 high = low;
-    for (const auto& corner : corners) {
-        low = Vector2::Min(low, root->WorldToScreen(corner));
-        high = Vector2::Max(high, root->WorldToScreen(corner));
-    }
+    const Vector2 low = rect.Min();
+    const Vector2 high = rect.Max();
     box.left = std::max(static_cast<int>(std::floor(low.x)) - margin, 0);
     box.bottom = std::max(static_cast<int>(std::floor(low.y)) - margin, 0);
     box.right = std::min(static_cast<int>(std::ceil(high.x)) + margin, picture.Width());
@@ -117,6 +112,13 @@ LabelReading LabelReading::Read(platform::DesktopFrontEnd& frontEnd, platform::L
             }
             const bool letter = Distance(loud.PixelFromBottom(x, y), behind) >= kGlyphDistance;
             reading.glyphPixels += letter ? 1 : 0;
+            if (letter) {
+                const bool first = reading.inkRight < reading.inkLeft;
+                reading.inkLeft = first ? x : std::min(reading.inkLeft, x);
+                reading.inkRight = first ? x : std::max(reading.inkRight, x);
+                reading.inkBottom = first ? y : std::min(reading.inkBottom, y);
+                reading.inkTop = first ? y : std::max(reading.inkTop, y);
+            }
             reading.outsidePixels += letter && !frame.Contains(x, y) ? 1 : 0;
             reading.clearPixels += Contrast(drawn.PixelFromBottom(x, y), behind) >= kMinContrast ? 1 : 0;
         }
@@ -149,6 +151,35 @@ std::vector<LabelReading> LabelReading::ReadAllShown(platform::DesktopFrontEnd& 
         readings.push_back(Read(frontEnd, *label));
     }
     return readings;
+}
+
+platform::Rect LabelReading::InkBounds() const {
+    if (inkRight < inkLeft) {
+        return {};
+    }
+    return platform::Rect::FromMinMax(Vector2(static_cast<float>(inkLeft), static_cast<float>(inkBottom)),
+                                      Vector2(static_cast<float>(inkRight + 1), static_cast<float>(inkTop + 1)));
+}
+
+bool LabelReading::InkInside(const platform::Rect& area) const {
+    const platform::Rect ink = InkBounds();
+    return ink.width > 0.0f && ink.XMin() >= area.XMin() && ink.XMax() <= area.XMax() && ink.YMin() >= area.YMin() &&
+           ink.YMax() <= area.YMax();
+}
+
+platform::Rect LabelReading::ScreenRect(const platform::Widget& widget) {
+    const platform::UIRoot* root = platform::UIRoot::ForObject(widget.GetGameObject());
+    if (root == nullptr) {
+        return {};
+    }
+    const auto corners = widget.WorldCorners();
+    Vector2 low = root->WorldToScreen(corners[0]);
+    Vector2 high = low;
+    for (const auto& corner : corners) {
+        low = Vector2::Min(low, root->WorldToScreen(corner));
+        high = Vector2::Max(high, root->WorldToScreen(corner));
+    }
+    return platform::Rect::FromMinMax(low, high);
 }
 
 std::string LabelReading::Describe() const {

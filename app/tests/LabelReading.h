@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/desktop/DesktopFrontEnd.h"
+#include "platform/math/Vector2.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Rect.h"
 
 #include <string>
 #include <string_view>
@@ -30,6 +32,12 @@ public:
     // The letters stay inside the label's rectangle.
     bool                Fits() const { return outsidePixels <= kMaxOutside * static_cast<float>(glyphPixels); }
     float               Share() const { return glyphPixels > 0 ? static_cast<float>(clearPixels) / static_cast<float>(glyphPixels) : 0.0f; }
+    // The bounding box of the letters' pixels on the picture, and its centre.
+    platform::Rect      InkBounds() const;
+    platform::Vector2   InkCentre() const { return InkBounds().Center(); }
+    bool                InkInside(const platform::Rect& area) const;
+    // A widget's rectangle on the picture, in pixels from its bottom-left corner.
+    static platform::Rect ScreenRect(const platform::Widget& widget);
     std::string         Describe() const;
     std::string         DescribeFit() const;
 
@@ -38,6 +46,10 @@ public:
     int                 glyphPixels = 0;
     int                 clearPixels = 0;
     int                 outsidePixels = 0;      // letter pixels beyond the rectangle
+    int                 inkLeft = 0;            // the letters' pixels span these columns and rows
+    int                 inkRight = -1;
+    int                 inkBottom = 0;
+    int                 inkTop = -1;
 };
 
 }  // namespace game

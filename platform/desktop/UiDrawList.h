@@ -82,6 +82,7 @@ private:
         const UIRoot*   root = nullptr;
         float           alpha = 1.0f;           // its own times every widget's and panel's above
         Rect            clip;                   // pixels
+        Rect            round;                  // pixels: the ellipse in it clips too; empty for none
         int             cameraDepth = 0;
         int             panelDepth = 0;
         int             order = 0;
@@ -136,6 +137,9 @@ private:
     void                EmitQuad(std::uint32_t texture, const Vector2 (&corners)[4], const Vector2 (&uvs)[4],
                                  const Color& color, const Rect& clip);
     void                Append(std::uint32_t texture, const Rect& clip, int vertexCount);
+    // Cuts the triangles from a vertex on to the round window of the widget being drawn; the
+    // number of vertices left.
+    int                 ClipToRound(std::size_t first);
     const LabelLines&   LinesOf(const Label& label);
 
     SpriteStyleTable    styles;
@@ -150,6 +154,10 @@ private:
     std::vector<PlacedRun> placedRuns;              // reused per label
     std::unordered_map<const Label*, LabelLines> labelLines;
     Rect                screen;
+    Rect                roundClip;                      // of the entry being drawn
+    std::vector<UiVertex> clipKept;                 // reused by ClipToRound
+    std::vector<UiVertex> clipPolygon;
+    std::vector<UiVertex> clipNext;
     int                 order = 0;
     int                 frame = 0;
 };
