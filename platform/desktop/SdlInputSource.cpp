@@ -7,7 +7,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <optional>
+#include <string>
 
 namespace platform {
 namespace {
@@ -79,6 +81,45 @@ constexpr PadButton kPadButtons[] = {
     {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, GamepadButton::DpadRight},
 };
 
+struct EditKey {
+    SDL_Scancode        scancode;
+    TextEdit::Kind      kind;
+};
+
+constexpr EditKey kEditKeys[] = {
+    {SDL_SCANCODE_BACKSPACE, TextEdit::Kind::Backspace}, {SDL_SCANCODE_DELETE, TextEdit::Kind::Delete},
+    {SDL_SCANCODE_LEFT, TextEdit::Kind::Left}, {SDL_SCANCODE_RIGHT, TextEdit::Kind::Right},
+    {SDL_SCANCODE_HOME, TextEdit::Kind::Home}, {SDL_SCANCODE_END, TextEdit::Kind::End},
+    {SDL_SCANCODE_RETURN, TextEdit::Kind::Submit}, {SDL_SCANCODE_KP_ENTER, TextEdit::Kind::Submit},
+};
+
+std::optional<TextEdit::Kind> EditKindFor(SDL_Scancode scancode) {
+    for (const EditKey& entry : kEditKeys) {
+        if (entry.scancode == scancode) {
+            return entry.kind;
+        }
+    }
+    return std::nullopt;
+}
+
+// Ctrl+V, and Shift+Insert as on older desktops.
+bool IsPaste(const SDL_Keysym& key) {
+    return (key.scancode == SDL_SCANCODE_V && (key.mod & KMOD_CTRL) != 0) ||
+           (key.scancode == SDL_SCANCODE_INSERT && (key.mod & KMOD_SHIFT) != 0);
+}
+
+// Without its line breaks: pasting never submits a field.
+std::string ClipboardText() {
+    if (SDL_HasClipboardText() != SDL_TRUE) {
+        return {};
+    }
+    char* text = SDL_GetClipboardText();
+    std::string copy = text != nullptr ? text : "";
+    SDL_free(text);
+    std::erase_if(copy, [](char c) { return c == '\n' || c == '\r'; });
+    return copy;
+}
+
 float AxisValue(SDL_GameController* pad, SDL_GameControllerAxis axis) {
     return static_cast<float>(SDL_GameControllerGetAxis(pad, axis)) / 32767.0f;
 }
@@ -94,6 +135,7 @@ struct SdlInputSource::Impl {
                         ~Impl() { ClosePad(); }
     void                Handle(const SDL_Event& event, InputState& state);
     void                HandleWindow(const SDL_WindowEvent& event);
+    void                HandleTyping(const SDL_KeyboardEvent& event, InputState& state) const;
     void                OpenPad(int deviceIndex);
     void                ClosePad();
     void                ReadPad(InputState& state) const;
@@ -102,6 +144,10 @@ struct SdlInputSource::Impl {
 
 SdlInputSource::SdlInputSource(std::shared_ptr<DesktopWindow> window) : impl(std::make_unique<Impl>()) {
     impl->window = std::move(window);
+    // Long compositions (a Japanese sentence) come whole, not cut at 32 bytes.
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    // SDL starts with text input on; it waits for a field here.
+    SDL_StopTextInput();
     Screen::SetSize(impl->window->DrawableWidth(), impl->window->DrawableHeight());
     Screen::SetDpi(impl->window->Dpi());
 }
@@ -118,6 +164,26 @@ void SdlInputSource::Poll(InputState& state) {
     SDL_GetMouseState(&x, &y);
     state.mousePosition = impl->ToScreen(x, y);
     impl->ReadPad(state);
+}
+
+void SdlInputSource::StartTextInput(const TextInputArea& area) {
+    // Screen pixels from the bottom-left to window points from the top-left.
+    const DesktopWindow& window = *impl->window;
+    const float scaleX = static_cast<float>(std::max(window.WindowWidth(), 1)) / static_cast<float>(std::max(window.DrawableWidth(), 1));
+    const float scaleY = static_cast<float>(std::max(window.WindowHeight(), 1)) / static_cast<float>(std::max(window.DrawableHeight(), 1));
+    SDL_Rect rect;
+    rect.x = static_cast<int>(area.min.x * scaleX);
+    rect.y = window.WindowHeight() - static_cast<int>(area.max.y * scaleY);
+    rect.w = std::max(static_cast<int>((area.max.x - area.min.x) * scaleX), 1);
+    rect.h = std::max(static_cast<int>((area.max.y - area.min.y) * scaleY), 1);
+    SDL_SetTextInputRect(&rect);
+    if (SDL_IsTextInputActive() != SDL_TRUE) {
+        SDL_StartTextInput();
+    }
+}
+
+void SdlInputSource::StopTextInput() {
+    SDL_StopTextInput();
 }
 
 Vector2 SdlInputSource::Impl::ToScreen(int x, int y) const {
@@ -140,8 +206,25 @@ void SdlInputSource::Impl::Handle(const SDL_Event& event, InputState& state) {
             }
             HandleWindow(event.window);
             break;
+        case SDL_TEXTINPUT:
+            state.textEdits.push_back(TextEdit{TextEdit::Kind::Insert, event.text.text});
+            state.composition.clear();
+            state.compositionCursor = 0;
+            break;
+        case SDL_TEXTEDITING:
+            state.composition = event.edit.text;
+            state.compositionCursor = event.edit.start;
+            break;
+        case SDL_TEXTEDITING_EXT:
+            state.composition = event.editExt.text != nullptr ? event.editExt.text : "";
+            state.compositionCursor = event.editExt.start;
+            SDL_free(event.editExt.text);
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
+            if (event.type == SDL_KEYDOWN) {
+                HandleTyping(event.key, state);
+            }
             if (event.key.repeat == 0) {
                 if (const std::optional<Key> key = KeyFor(event.key.keysym.scancode)) {
                     const auto bit = static_cast<std::size_t>(*key);
@@ -178,6 +261,21 @@ void SdlInputSource::Impl::Handle(const SDL_Event& event, InputState& state) {
             }
             break;
         default: break;
+    }
+}
+
+// Editing keys repeat while held, as in any text field; a field hears them only while typed into.
+// While the input method composes, its keys are its own business.
+void SdlInputSource::Impl::HandleTyping(const SDL_KeyboardEvent& event, InputState& state) const {
+    if (!state.composition.empty()) {
+        return;
+    }
+    if (IsPaste(event.keysym)) {
+        if (std::string pasted = ClipboardText(); !pasted.empty()) {
+            state.textEdits.push_back(TextEdit{TextEdit::Kind::Insert, std::move(pasted)});
+        }
+    } else if (const std::optional<TextEdit::Kind> kind = EditKindFor(event.keysym.scancode)) {
+        state.textEdits.push_back(TextEdit{*kind, {}});
     }
 }
 

@@ -9,7 +9,8 @@ namespace platform {
 class DesktopWindow;
 
 // The desktop's event pump. Keyboard, mouse and the first game controller go into the input
-// snapshot; window events go where the game reads them: the size to Screen, focus to Screen and
+// snapshot, typing (text, the input method's composition, editing keys and pasting) into its
+// text edits; window events go where the game reads them: the size to Screen, focus to Screen and
 // the engine's focus event, minimising to the engine's pause event, closing to a quit request.
 class SdlInputSource final : public InputSource {
 public:
@@ -17,6 +18,10 @@ public:
                         ~SdlInputSource() override;
 
     void                Poll(InputState& state) override;
+    // SDL's text input (and with it the input method) runs only while a field is typed into,
+    // so that keys stay keys everywhere else.
+    void                StartTextInput(const TextInputArea& area) override;
+    void                StopTextInput() override;
 
 private:
     struct Impl;

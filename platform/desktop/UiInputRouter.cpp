@@ -6,13 +6,71 @@
 #include "platform/input/InputSystem.h"
 #include "platform/ui/BackKey.h"
 #include "platform/ui/UICamera.h"
+#include "platform/ui/UIInput.h"
+#include "platform/ui/UIRoot.h"
+#include "platform/ui/Widget.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace platform {
 namespace {
 
 const Vector2 kNowhere(-1.0e6f, -1.0e6f);
 
+// The field's rectangle on the screen, for the input method's candidate window.
+std::optional<TextInputArea> ScreenAreaOf(const UIInput& field) {
+    const Widget* widget = field.GetComponent<Widget>();
+    if (widget == nullptr) {
+        widget = field.label.Get();
+    }
+    const UIRoot* root = UIRoot::ForObject(field.GetGameObject());
+    if (widget == nullptr || root == nullptr) {
+        return TextInputArea{};
+    }
+    TextInputArea area{Vector2(1.0e9f, 1.0e9f), Vector2(-1.0e9f, -1.0e9f)};
+    for (const Vector3& corner : widget->WorldCorners()) {
+        const Vector2 point = root->WorldToScreen(corner);
+        area.min = Vector2(std::min(area.min.x, point.x), std::min(area.min.y, point.y));
+        area.max = Vector2(std::max(area.max.x, point.x), std::max(area.max.y, point.y));
+    }
+    return area;
+}
+
+void Apply(UIInput& field, const TextEdit& edit) {
+    switch (edit.kind) {
+        case TextEdit::Kind::Insert: field.Insert(edit.text); break;
+        case TextEdit::Kind::Backspace: field.Backspace(); break;
+        case TextEdit::Kind::Delete: field.Delete(); break;
+        case TextEdit::Kind::Left: field.MoveCaret(-1); break;
+        case TextEdit::Kind::Right: field.MoveCaret(1); break;
+        case TextEdit::Kind::Home: field.MoveCaretToStart(); break;
+        case TextEdit::Kind::End: field.MoveCaretToEnd(); break;
+        case TextEdit::Kind::Submit: field.Submit(); break;
+    }
+}
+
 }  // namespace
+
+void UiInputRouter::FeedText(InputSystem& input, bool overlayShowing) {
+    UIInput* field = overlayShowing ? nullptr : UIInput::Selection();
+    input.SetTextInput(field != nullptr ? ScreenAreaOf(*field) : std::nullopt);
+    if (field == nullptr) {
+        return;
+    }
+    const InputState& state = input.State();
+    for (const TextEdit& edit : state.textEdits) {
+        // A submit may close the field's popup: the rest of the frame's typing has nowhere to go.
+        UIInput* still = UIInput::Selection();
+        if (still == nullptr) {
+            return;
+        }
+        Apply(*still, edit);
+    }
+    if (UIInput* still = UIInput::Selection()) {
+        still->SetComposition(state.composition, state.compositionCursor);
+    }
+}
 
 void UiInputRouter::PollInput() {
     InputSystem* input = InputSystem::Current();
@@ -43,8 +101,11 @@ void UiInputRouter::PollInput() {
         UICamera::PointerMove(kNowhere, 0);
         hoverKnown = false;
     }
+    SdkOverlay* overlay = Engine::Current().GetSystem<SdkOverlay>();
+    const bool overlayShowing = overlay != nullptr && overlay->Showing();
+    FeedText(*input, overlayShowing);
     // The SDKs' own screens take the back key while they show; the game does not hear it.
-    if (SdkOverlay* overlay = Engine::Current().GetSystem<SdkOverlay>(); overlay != nullptr && overlay->Showing()) {
+    if (overlayShowing) {
         if (Input::GetBackKeyUp()) {
             overlay->Back();
         }

@@ -2,9 +2,12 @@
 
 #include "platform/input/GamepadState.h"
 #include "platform/input/Key.h"
+#include "platform/input/TextEdit.h"
 #include "platform/math/Vector2.h"
 
 #include <bitset>
+#include <string>
+#include <vector>
 
 namespace platform {
 
@@ -25,6 +28,12 @@ struct InputState {
     GamepadState        gamepad;
     std::bitset<kGamepadButtonCount> gamepadPressed;
     std::bitset<kGamepadButtonCount> gamepadReleased;
+    // Typing while a text field wants it: what was typed and the editing keys, in order (held
+    // keys repeat), and the text the input method is still composing, with its cursor (in
+    // characters), until it commits it as typing.
+    std::vector<TextEdit> textEdits;
+    std::string         composition;
+    int                 compositionCursor = 0;
 
     bool                Key(platform::Key key) const { return keys.test(static_cast<std::size_t>(key)); }
     // Clears what belongs to one frame only, keeping the levels.
@@ -36,6 +45,7 @@ struct InputState {
                             mouseScroll = Vector2::Zero();
                             gamepadPressed.reset();
                             gamepadReleased.reset();
+                            textEdits.clear();
                         }
 };
 

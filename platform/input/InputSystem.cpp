@@ -24,6 +24,21 @@ void InputSystem::PollInput() {
     sticks.Update(state);
 }
 
+void InputSystem::SetTextInput(const std::optional<TextInputArea>& area) {
+    if (area == textInput) {
+        return;
+    }
+    textInput = area;
+    if (!source) {
+        return;
+    }
+    if (area) {
+        source->StartTextInput(*area);
+    } else {
+        source->StopTextInput();
+    }
+}
+
 void InputSystem::AddEdges(const InputState& previous) {
     // A source that only reports levels still gets its presses and releases.
     state.keysPressed |= state.keys & ~previous.keys;

@@ -7,6 +7,7 @@
 #include "platform/input/Touch.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -29,6 +30,9 @@ public:
     DesktopStickSource& Sticks() { return sticks; }
     const DesktopStickSource& Sticks() const { return sticks; }
     InputSource*        Source() const { return source.get(); }
+    // Where typed text is wanted, or nowhere; the source hears only of changes.
+    void                SetTextInput(const std::optional<TextInputArea>& area);
+    const std::optional<TextInputArea>& TextInput() const { return textInput; }
 
 private:
     void                AddEdges(const InputState& previous);
@@ -40,6 +44,7 @@ private:
     DesktopStickSource  sticks;
     Vector2             touchPosition;
     bool                touchActive = false;
+    std::optional<TextInputArea> textInput;
 };
 
 }  // namespace platform

@@ -55,6 +55,19 @@ void ScriptedInputSource::TapKey(Key key) {
     pending.keys.reset(Bit(key));
 }
 
+void ScriptedInputSource::TypeText(std::string_view text) {
+    pending.textEdits.push_back(TextEdit{TextEdit::Kind::Insert, std::string(text)});
+}
+
+void ScriptedInputSource::PressEditKey(TextEdit::Kind kind) {
+    pending.textEdits.push_back(TextEdit{kind, {}});
+}
+
+void ScriptedInputSource::Compose(std::string_view text, int cursor) {
+    pending.composition = std::string(text);
+    pending.compositionCursor = cursor;
+}
+
 void ScriptedInputSource::SetMousePosition(const Vector2& position) {
     pending.mousePosition = position;
     pending.mouseInWindow = true;

@@ -3,6 +3,8 @@
 #include "platform/input/InputSource.h"
 
 #include <functional>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -34,6 +36,16 @@ public:
     void                SetTriggers(float left, float right);
     void                PressGamepadButton(GamepadButton button);
     void                ReleaseGamepadButton(GamepadButton button);
+    // Typing, as a text field hears it: committed text, an editing key, the input method's
+    // composition (empty when it ends).
+    void                TypeText(std::string_view text);
+    void                PressEditKey(TextEdit::Kind kind);
+    void                Compose(std::string_view text, int cursor);
+    // Whether a text field asks for typing now.
+    bool                TextInputWanted() const { return textArea.has_value(); }
+
+    void                StartTextInput(const TextInputArea& area) override { textArea = area; }
+    void                StopTextInput() override { textArea.reset(); }
 
     void                At(double realSeconds, Step step);
 
@@ -48,6 +60,7 @@ private:
     InputState          pending;
     std::vector<TimedStep> steps;
     std::size_t         nextStep = 0;
+    std::optional<TextInputArea> textArea;
 };
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/core/Screen.h"
 #include "platform/ui/TouchListener.h"
+#include "platform/ui/UIInput.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/Widget.h"
 
@@ -159,6 +160,10 @@ void UICamera::PointerDown(const Vector2& screen, int pointerId) {
     *state = PointerState{};
     currentPosition = screen;
     GameObject* hit = Raycast(screen);
+    // A press anywhere but on the field being typed into ends the typing.
+    if (UIInput* typing = UIInput::Selection(); typing != nullptr && hit != &typing->GetGameObject()) {
+        typing->SetSelected(false);
+    }
     if (hit == nullptr) {
         return;
     }

@@ -8,7 +8,9 @@
 #include "platform/ui/BoxCollider2D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TouchListener.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/UICamera.h"
+#include "platform/ui/UIInput.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/Widget.h"
 
@@ -113,6 +115,54 @@ TEST_F(UiInputRouterTest, EscapeAndThePadsBackButtonAreTheBackKey) {
     script->ReleaseGamepadButton(GamepadButton::Back);
     engine.RunFrame();
     EXPECT_EQ(backs, 3);
+}
+
+TEST_F(UiInputRouterTest, TypingReachesOnlyTheSelectedFieldAndTheKeyboardTypesOnlyWhileOneIs) {
+    GameObject& object = engine.ActiveScene().CreateObject("Field", button->GetTransform().Parent());
+    object.AddComponent<Widget>().SetDimensions(460, 70);
+    object.AddComponent<BoxCollider2D>();
+    Label& label = engine.ActiveScene().CreateObject("Label", &object.GetTransform()).AddComponent<Label>();
+    UIInput& field = object.AddComponent<UIInput>();
+    field.label = Ref<Label>(label);
+    int submits = 0;
+    field.onSubmit.Add([&submits] { ++submits; });
+
+    script->TypeText("ab");
+    engine.RunFrame();
+    EXPECT_EQ(field.Value(), "") << "nothing is selected";
+    EXPECT_FALSE(script->TextInputWanted());
+
+    script->SetMousePosition({640, 360});
+    script->ClickMouse(0);
+    engine.RunFrames(2);
+    ASSERT_TRUE(field.IsSelected());
+    EXPECT_TRUE(script->TextInputWanted()) << "the keyboard types while a field is selected";
+
+    script->TypeText("cou");
+    script->TypeText("pon");
+    script->PressEditKey(TextEdit::Kind::Left);
+    script->PressEditKey(TextEdit::Kind::Backspace);
+    engine.RunFrame();
+    EXPECT_EQ(field.Value(), "coupn") << "a frame's typing in its order";
+
+    script->Compose("ば", 1);
+    engine.RunFrame();
+    EXPECT_EQ(label.Text(), "coupばn") << "the composition at the caret";
+    script->Compose("", 0);
+    script->TypeText("ba");
+    script->PressEditKey(TextEdit::Kind::Submit);
+    engine.RunFrame();
+    EXPECT_EQ(field.Value(), "coupban");
+    EXPECT_EQ(submits, 1);
+
+    script->SetMousePosition({1140, 660});
+    script->ClickMouse(0);
+    engine.RunFrames(2);
+    EXPECT_FALSE(field.IsSelected()) << "a press elsewhere";
+    EXPECT_FALSE(script->TextInputWanted());
+    script->TypeText("x");
+    engine.RunFrame();
+    EXPECT_EQ(field.Value(), "coupban");
 }
 
 }  // namespace
