@@ -6,6 +6,7 @@
 #include "combat/run/PlayerMgr.h"
 #include "foundation/profile/GameDataMgr.h"
 #include "foundation/profile/RankingInfo.h"
+#include "foundation/ui/LobbyPopup.h"
 #include "platform/render/Camera.h"
 #include "platform/time/Time.h"
 #include "stage/EnemyRunLinks.h"
@@ -229,6 +230,29 @@ TEST_F(DesktopTextTest, TheQuitPanelAsksItsQuestionOnce) {
     }
     EXPECT_EQ(asked, 1) << "one question on the panel";
     EXPECT_EQ(Unreadable("UI Root/Quit"), "");
+}
+
+// The lobby's message box, with both its buttons.
+TEST_F(DesktopTextTest, TheLobbysMessageBoxReads) {
+    OpenLobby();
+    LobbyPopup::SetChoosePopup(TableMgr::LocalizeString("OI2A"), [] { LobbyPopup::Hide(); }, [] { LobbyPopup::Hide(); });
+    engine->RunFor(0.5);
+    Shot().Save("text-message-box.png");
+    EXPECT_EQ(Unreadable("UI Root/Popup"), "");
+}
+
+// A tile chosen in the shop: the top bar's price on its buy button.
+TEST_F(DesktopTextTest, TheShopsPriceReads) {
+    OpenLobby();
+    ASSERT_TRUE(platform::UiTestDriver::Click("UI Root/ItemShop/ShopButton/btShop"));
+    engine->RunFor(1.0);
+    const platform::GameObject* locked = platform::GameObject::Find("UI Root/ItemShop/Panel/Lists/Gun/shop1002");
+    ASSERT_NE(locked, nullptr) << "the second weapon's tile";
+    ASSERT_TRUE(platform::UiTestDriver::Click("UI Root/ItemShop/Panel/Lists/Gun/shop1002"));
+    engine->RunFor(0.5);
+    ASSERT_NE(ScreenProbe::WidgetNamed("UI Root/ItemShop/Panel/TopGroup/ItemBuy/Buy/Value"), nullptr) << "the buy button";
+    Shot().Save("text-shop-price.png");
+    EXPECT_EQ(Unreadable("UI Root/ItemShop/Panel/TopGroup"), "");
 }
 
 // A lobby screen, and the widgets a player presses to reach it.
