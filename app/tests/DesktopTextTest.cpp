@@ -91,6 +91,20 @@ TEST_F(DesktopTextTest, TheHudAndTheLevelUpCardsReadOnThePlainStage) {
     ReadHudAndCards(BuildIndex::Lobby, "plain");
 }
 
+// A player who chose another language: the HUD's texts and the cards' in it fit and read.
+class DesktopHudLanguageTest : public DesktopTextTest, public testing::WithParamInterface<int> {};
+
+TEST_P(DesktopHudLanguageTest, TheHudAndTheLevelUpCardsFitAndRead) {
+    GameDataMgr::LoadData();
+    GameDataMgr::optionData.languageCode = GetParam();
+    GameDataMgr::SaveData(false);
+    ReadHudAndCards(BuildIndex::LobbyXmas, "language" + std::to_string(GetParam()));
+    EXPECT_EQ(TableMgr::CurrentLocalize(), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DesktopHudLanguageTest, testing::Values(2, 5, 13, 15),
+                         [](const testing::TestParamInfo<int>& info) { return "code" + std::to_string(info.param); });
+
 // The ranking with three runs: each rank's number inside its badge, each row's numbers under
 // the panel's column headings, every text readable.
 TEST_F(DesktopTextTest, TheRankingRowsLineUpUnderTheirHeadingsWithTheRankInItsBadge) {
