@@ -11,10 +11,10 @@
 
 namespace game {
 
-HeadlessGame::HeadlessGame(std::uint32_t seed, float frameRate) {
+HeadlessGame::HeadlessGame(std::uint32_t seed, float frameRate, std::unique_ptr<platform::AudioBackend> audio) {
     GameDataMgr::ResetAll();
     engine = std::make_unique<platform::Engine>(platform::EngineSettings{.frameRate = frameRate, .seed = seed});
-    platform::EngineServices::AddStandardSystems(*engine);
+    platform::EngineServices::AddStandardSystems(*engine, std::move(audio));
     RegisterGameComponents();
     RegisterGameScenes(engine->Scenes());
     // Ending the app stops the frame loop, so everything is torn down and saved in order.

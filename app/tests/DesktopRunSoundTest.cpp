@@ -29,7 +29,7 @@ TEST_F(DesktopRunWithSoundTest, TheLobbysEffectSoundSwitchSilencesWhatTheMixerPl
     ASSERT_TRUE(gun.SetClip("Gun_Minigun"));
     gun.Play();
     const auto heard = [mixer] {
-        const std::vector<platform::SdlAudioBackend::VoiceState> voices = mixer->Voices();
+        const std::vector<platform::SoundMixer::VoiceState> voices = mixer->Voices();
         const auto found = std::find_if(voices.begin(), voices.end(), [](const auto& voice) { return voice.clip == "Gun_Minigun"; });
         return found != voices.end() ? found->volume : -1.0f;
     };

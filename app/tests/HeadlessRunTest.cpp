@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -100,7 +101,9 @@ TEST(HeadlessRun, WithGoldToSpareTheSeedPicksTheSkillAndARunItemIsBoughtToo) {
 class EditedResources {
 public:
     EditedResources() : shipped(platform::Resources::Root()) {
-        root = std::filesystem::temp_directory_path() / ("edited-resources-" + std::to_string(::getpid()));
+        const char* base = std::getenv("GAME_TEST_TMP");
+        const std::filesystem::path parent = base != nullptr ? std::filesystem::path(base) : std::filesystem::temp_directory_path();
+        root = parent / ("edited-resources-" + std::to_string(::getpid()));
         std::filesystem::remove_all(root);
         std::filesystem::copy(shipped, root, std::filesystem::copy_options::recursive);
         platform::Resources::SetRoot(root);

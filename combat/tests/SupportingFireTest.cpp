@@ -1,6 +1,8 @@
 #include "WeaponTestRig.h"
 
 #include "combat/skill/SupportingFire.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/NullAudioBackend.h"
 #include "platform/base/Random.h"
 #include "platform/core/Object.h"
 
@@ -20,6 +22,7 @@ constexpr float kFrame = 1.0f / WeaponRig::kFrameRate;
 class SupportingFireTest : public WeaponFixture {
 protected:
     SupportingFireTest() {
+        ResourceMgr::LoadSound();               // the game scene's sounds, as the wave director loads them
         EnemyFeed::Install({.areaFindEnemys = [this](const Vector3& centre, float radius,
                                                      std::span<Character* const> excludes) {
             std::vector<Character*> found;
@@ -184,6 +187,38 @@ TEST_F(SupportingFireTest, LeavesAfterTheFiringPassAndCallsBackOnceAfterFifteenS
     EXPECT_FALSE(heli) << "the helicopter is gone";
     engine.RunFor(1.0);
     EXPECT_EQ(ended, 1);
+}
+
+// The engine's voice as the mixer has it, or none.
+const platform::NullAudioBackend::Voice* EngineVoice() {
+    const auto& mixer = dynamic_cast<const platform::NullAudioBackend&>(platform::AudioSystem::Current()->Backend());
+    for (const auto& [id, voice] : mixer.Voices()) {
+        if (voice.clipName == "Helicopter_Engine") {
+            return &voice;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(SupportingFireTest, ItsEngineDronesOnFromArrivalToDepartureAndHushesWhileTheGameStands) {
+    ASSERT_NE(CallIn(), nullptr);
+    engine.RunFrames(2);
+    ASSERT_NE(EngineVoice(), nullptr) << "the engine is heard as soon as the helicopter arrives";
+    EXPECT_GT(EngineVoice()->volume, 0.5f);
+    RunUntil(5.0f);
+    ASSERT_NE(EngineVoice(), nullptr) << "it loops through the pass";
+
+    platform::Time::SetTimeScale(0.0f);
+    engine.RunFrames(2);
+    ASSERT_NE(EngineVoice(), nullptr);
+    EXPECT_EQ(EngineVoice()->volume, 0.0f) << "silent while the game is stopped";
+    platform::Time::SetTimeScale(1.0f);
+    engine.RunFrames(2);
+    EXPECT_GT(EngineVoice()->volume, 0.5f);
+
+    RunUntil(15.2f);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(EngineVoice(), nullptr) << "and gone with it";
 }
 
 TEST_F(SupportingFireTest, WithNobodyInRangeItFliesItsPassSilently) {

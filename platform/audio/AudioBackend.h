@@ -25,6 +25,9 @@ public:
     virtual void        SetPaused(AudioVoiceId voice, bool paused) = 0;
     virtual void        SetVolume(AudioVoiceId voice, float volume) = 0;
     virtual void        SetPitch(AudioVoiceId voice, float pitch) = 0;
+    // The game's unscaled clock moved on by this much; a backend that keeps time of its own
+    // (a sound card) has nothing to do.
+    virtual void        Advance(float seconds) { (void)seconds; }
 };
 
 }  // namespace platform

@@ -215,7 +215,8 @@ void AudioSource::Update() {
     if (paused) {
         return;
     }
-    const float seconds = Time::UnscaledDeltaTime() * std::fabs(pitch);
+    const float pace = std::isfinite(pitch) ? std::min(std::fabs(pitch), kMaxPitch) : 1.0f;
+    const float seconds = Time::UnscaledDeltaTime() * pace;
     ForEachActiveVoice([this, seconds](Voice& voice) { AdvanceVoice(voice, seconds); });
     ApplyLevels();
 }

@@ -23,6 +23,7 @@ class AudioSystem;
 class AudioSource : public Component {
 public:
     static constexpr int kMaxOneShots = 8;
+    static constexpr float kMaxPitch = 3.0f;    // a faster pitch plays at this pace
 
     // "clip" (a name for the AudioSystem's clips), "category" by name ("Music"), "volume",
     // "pitch", "loop", "mute", "playOnAwake", "spatialBlend".

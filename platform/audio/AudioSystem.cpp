@@ -4,6 +4,7 @@
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
+#include "platform/time/Time.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,6 +36,10 @@ AudioSystem* AudioSystem::Current() {
 void AudioSystem::SetEffectsVolume(float value) { SetVolume(effectsVolume, value, "Effects"); }
 void AudioSystem::SetMusicVolume(float value) { SetVolume(musicVolume, value, "Music"); }
 void AudioSystem::SetListenerVolume(float value) { SetVolume(listenerVolume, value, "Listener"); }
+
+void AudioSystem::Render() {
+    backend->Advance(Time::UnscaledDeltaTime());
+}
 
 float AudioSystem::VolumeFactor(AudioCategory category) const {
     return (category == AudioCategory::Music ? musicVolume : effectsVolume) * listenerVolume;

@@ -38,6 +38,9 @@ public:
     // The source UISoundPlayer plays through, kept across calls.
     Ref<AudioSource>&   UISource() { return uiSource; }
 
+    // Once a frame, after the sources have had their say: the backend's clock follows the game's.
+    void                Render() override;
+
 private:
     std::unique_ptr<AudioBackend> backend;
     AudioClipRegistry   clips;

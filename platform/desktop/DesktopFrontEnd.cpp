@@ -16,17 +16,29 @@
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Label.h"
 
+#include <nlohmann/json.hpp>
+
 #include <chrono>
 #include <thread>
 
 namespace platform {
 
-std::vector<std::string> DesktopFrontEnd::ShippedClipNames() {
-    std::vector<std::string> names;
+std::vector<AudioClip> DesktopFrontEnd::ShippedClips() {
+    std::vector<AudioClip> clips;
     for (const TextAsset& asset : Resources::LoadAllTexts(kSoundFolder)) {
-        names.push_back(asset.name);
+        // {"name": ..., "length": seconds}; what does not read so is the game's to report.
+        const nlohmann::json description = nlohmann::json::parse(asset.text, nullptr, false);
+        if (!description.is_object()) {
+            continue;
+        }
+        const auto length = description.find("length");
+        const auto name = description.find("name");
+        if (length != description.end() && length->is_number() && length->get<float>() > 0.0f) {
+            clips.emplace_back(name != description.end() && name->is_string() ? name->get<std::string>() : asset.name,
+                               length->get<float>());
+        }
     }
-    return names;
+    return clips;
 }
 
 DesktopFrontEnd::DesktopFrontEnd(Engine& hostEngine, const DesktopOptions& frontEndOptions)
@@ -66,7 +78,7 @@ std::unique_ptr<DesktopFrontEnd> DesktopFrontEnd::Attach(Engine& engine, const D
     if (options.audio && engine.GetSystem<AudioSystem>() == nullptr) {
         std::unique_ptr<AudioBackend> backend = SdlAudioBackend::Create();
         if (auto* mixer = dynamic_cast<SdlAudioBackend*>(backend.get())) {
-            mixer->Prepare(ShippedClipNames());
+            mixer->Prepare(ShippedClips());
         }
         AudioSystem& audio = engine.AddSystem(std::make_unique<AudioSystem>(std::move(backend)));
         // There are no sound files: every name the game plays gets a synthesised clip.

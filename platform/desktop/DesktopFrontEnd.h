@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/audio/AudioClip.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/Image.h"
 
@@ -44,8 +45,8 @@ public:
 
     DesktopRenderSystem& Renderer() { return *renderSystem; }
     InputSystem&        Input() { return *inputSystem; }
-    // The names of the clips under the resources' sound folder.
-    static std::vector<std::string> ShippedClipNames();
+    // The clips described under the resources' sound folder, with their lengths.
+    static std::vector<AudioClip> ShippedClips();
 
 private:
                         DesktopFrontEnd(Engine& engine, const DesktopOptions& options);

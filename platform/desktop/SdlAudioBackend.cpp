@@ -1,133 +1,69 @@
 #include "platform/desktop/SdlAudioBackend.h"
 
 #include "platform/audio/NullAudioBackend.h"
+#include "platform/audio/SoundSynth.h"
 #include "platform/base/Log.h"
-#include "platform/desktop/SoundSynth.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
-
-#include <algorithm>
 
 namespace platform {
+namespace {
 
-struct SdlAudioBackend::Sound {
-    std::vector<std::int16_t> samples;          // the chunk points into these
-    Mix_Chunk*          chunk = nullptr;
-                        ~Sound() {
-                            if (chunk != nullptr) {
-                                Mix_FreeChunk(chunk);
-                            }
-                        }
-};
+constexpr int kDeviceFrames = 1024;             // about 23 ms a buffer
+
+}  // namespace
 
 std::unique_ptr<AudioBackend> SdlAudioBackend::Create() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warningf("No sound: {}", SDL_GetError());
         return std::make_unique<NullAudioBackend>();
     }
-    if (Mix_OpenAudio(SoundSynth::kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
-        Log::Warningf("No sound: the audio device did not open ({})", Mix_GetError());
+    std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend(0));
+    SDL_AudioSpec wanted{};
+    wanted.freq = SoundSynth::kSampleRate;
+    wanted.format = AUDIO_F32SYS;
+    wanted.channels = 2;
+    wanted.samples = kDeviceFrames;
+    wanted.callback = &SdlAudioBackend::Fill;
+    wanted.userdata = backend.get();
+    SDL_AudioSpec obtained{};
+    // SDL converts to whatever the card wants, so the mixer always makes this format.
+    backend->device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    if (backend->device == 0) {
+        Log::Warningf("No sound: the audio device did not open ({})", SDL_GetError());
+        backend.reset();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return std::make_unique<NullAudioBackend>();
     }
-    Mix_AllocateChannels(kChannels);
-    return std::unique_ptr<AudioBackend>(new SdlAudioBackend());
+    SDL_PauseAudioDevice(backend->device, 0);
+    return backend;
 }
 
-SdlAudioBackend::SdlAudioBackend() : channelVoices(kChannels, 0), channelClips(kChannels) {}
+SdlAudioBackend::SdlAudioBackend(std::uint32_t audioDevice) : device(audioDevice) {}
 
 SdlAudioBackend::~SdlAudioBackend() {
-    Mix_HaltChannel(-1);
-    sounds.clear();
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
-
-SdlAudioBackend::Sound& SdlAudioBackend::SoundFor(std::string_view name, float length) {
-    if (const auto found = sounds.find(name); found != sounds.end()) {
-        return *found->second;
-    }
-    auto sound = std::make_unique<Sound>();
-    sound->samples = SoundSynth::Render(name, length);
-    sound->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(sound->samples.data()),
-                                     static_cast<Uint32>(sound->samples.size() * sizeof(std::int16_t)));
-    return *sounds.emplace(std::string(name), std::move(sound)).first->second;
-}
-
-void SdlAudioBackend::Prepare(const std::vector<std::string>& clipNames) {
-    for (const std::string& name : clipNames) {
-        SoundFor(name, 0.0f);
+    if (device != 0) {
+        SDL_CloseAudioDevice(device);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 }
 
-int SdlAudioBackend::ChannelOf(AudioVoiceId voice) const {
-    if (voice == 0) {
-        return -1;
-    }
-    const auto found = std::find(channelVoices.begin(), channelVoices.end(), voice);
-    if (found == channelVoices.end()) {
-        return -1;
-    }
-    const int channel = static_cast<int>(found - channelVoices.begin());
-    // A channel that finished by itself may since have been given to nobody.
-    return Mix_Playing(channel) != 0 || Mix_Paused(channel) != 0 ? channel : -1;
-}
-
-AudioVoiceId SdlAudioBackend::Play(const AudioClip& clip, const AudioVoiceParams& params) {
-    const Sound& sound = SoundFor(clip.Name(), clip.Length());
-    if (sound.chunk == nullptr) {
-        return 0;
-    }
-    const int channel = Mix_PlayChannel(-1, sound.chunk, params.loop ? -1 : 0);
-    if (channel < 0 || channel >= kChannels) {
-        return 0;                               // every channel busy: this one is not heard
-    }
-    Mix_Volume(channel, static_cast<int>(std::clamp(params.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-    const AudioVoiceId voice = nextVoice++;
-    channelVoices[static_cast<std::size_t>(channel)] = voice;
-    channelClips[static_cast<std::size_t>(channel)] = clip.Name();
-    return voice;
-}
-
-void SdlAudioBackend::Stop(AudioVoiceId voice) {
-    const int channel = ChannelOf(voice);
-    if (channel >= 0) {
-        Mix_HaltChannel(channel);
-        channelVoices[static_cast<std::size_t>(channel)] = 0;
+void SdlAudioBackend::Lock() const {
+    if (device != 0) {
+        SDL_LockAudioDevice(device);
     }
 }
 
-void SdlAudioBackend::SetPaused(AudioVoiceId voice, bool paused) {
-    const int channel = ChannelOf(voice);
-    if (channel >= 0) {
-        paused ? Mix_Pause(channel) : Mix_Resume(channel);
+void SdlAudioBackend::Unlock() const {
+    if (device != 0) {
+        SDL_UnlockAudioDevice(device);
     }
 }
 
-void SdlAudioBackend::SetVolume(AudioVoiceId voice, float volume) {
-    const int channel = ChannelOf(voice);
-    if (channel >= 0) {
-        Mix_Volume(channel, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-    }
-}
-
-std::vector<SdlAudioBackend::VoiceState> SdlAudioBackend::Voices() const {
-    std::vector<VoiceState> voices;
-    for (std::size_t channel = 0; channel < channelVoices.size(); ++channel) {
-        if (ChannelOf(channelVoices[channel]) < 0) {
-            continue;
-        }
-        const int index = static_cast<int>(channel);
-        voices.push_back(VoiceState{channelVoices[channel], channelClips[channel],
-                                    static_cast<float>(Mix_Volume(index, -1)) / MIX_MAX_VOLUME, Mix_Paused(index) != 0});
-    }
-    return voices;
-}
-
-void SdlAudioBackend::SetPitch(AudioVoiceId voice, float pitch) {
-    (void)voice;
-    (void)pitch;
+void SdlAudioBackend::Fill(void* self, std::uint8_t* stream, int bytes) {
+    // SDL holds the device's lock around this call.
+    auto* backend = static_cast<SdlAudioBackend*>(self);
+    backend->MixFrames(reinterpret_cast<float*>(stream), bytes / static_cast<int>(2 * sizeof(float)));
 }
 
 }  // namespace platform

@@ -4,7 +4,6 @@
 #include "platform/desktop/Image.h"
 #include "platform/desktop/PngEncoder.h"
 #include "platform/desktop/SdlAudioBackend.h"
-#include "platform/desktop/SoundSynth.h"
 #include "platform/desktop/TextRasterizer.h"
 
 #include <gtest/gtest.h>
@@ -16,54 +15,6 @@
 
 namespace platform {
 namespace {
-
-TEST(SoundSynthTest, ClipNamesPickTheirRecipe) {
-    struct Case {
-        const char*     name;
-        SoundKind       kind;
-    };
-    const Case cases[] = {
-        {"BGM_Ingame", SoundKind::Music},       {"Lobby_Music", SoundKind::Music},
-        {"Player_LevelUp", SoundKind::LevelUp}, {"Wave_Start", SoundKind::WaveStart},
-        {"UI_Click", SoundKind::Click},         {"Button", SoundKind::Click},
-        {"Coin_Pick", SoundKind::Pickup},       {"Item_Get", SoundKind::Pickup},
-        {"Enemy_Hit", SoundKind::Hit},          {"Explosion", SoundKind::Hit},
-        {"Fire_Rifle", SoundKind::Shot},        {"Squirt_Gun", SoundKind::Shot},
-        {"Footstep", SoundKind::Blip},          {"", SoundKind::Blip},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(SoundSynth::Classify(c.name), c.kind) << c.name;
-    }
-}
-
-float Peak(const std::vector<std::int16_t>& samples, std::size_t from, std::size_t to) {
-    int peak = 0;
-    for (std::size_t index = from; index < std::min(to, samples.size()); ++index) {
-        peak = std::max(peak, std::abs(static_cast<int>(samples[index])));
-    }
-    return static_cast<float>(peak) / 32767.0f;
-}
-
-TEST(SoundSynthTest, EveryRecipeIsAudibleAndEndsQuietly) {
-    for (const SoundKind kind : {SoundKind::Shot, SoundKind::Hit, SoundKind::Pickup, SoundKind::LevelUp, SoundKind::Click,
-                                 SoundKind::WaveStart, SoundKind::Music, SoundKind::Blip}) {
-        const std::vector<std::int16_t> samples = SoundSynth::Render(kind, 7);
-        SCOPED_TRACE(static_cast<int>(kind));
-        const auto frames = static_cast<std::size_t>(SoundSynth::Length(kind) * SoundSynth::kSampleRate);
-        ASSERT_EQ(samples.size(), frames * 2) << "stereo frames for the whole length";
-        EXPECT_GT(Peak(samples, 0, samples.size()), 0.1f);
-        EXPECT_LT(Peak(samples, samples.size() - 20, samples.size()), 0.02f) << "no click at the end or the loop seam";
-        EXPECT_LT(Peak(samples, 0, 4), 0.05f) << "nor at the start";
-    }
-}
-
-TEST(SoundSynthTest, ClipLengthCutsEffectsButNotTheMusicLoop) {
-    EXPECT_EQ(SoundSynth::Render(SoundKind::LevelUp, 1, 0.5f).size(), static_cast<std::size_t>(0.5f * SoundSynth::kSampleRate) * 2);
-    EXPECT_EQ(SoundSynth::Render(SoundKind::Music, 1, 0.5f).size(),
-              static_cast<std::size_t>(SoundSynth::kMusicLoopSeconds * SoundSynth::kSampleRate) * 2);
-    EXPECT_NE(SoundSynth::Render("Fire_Rifle"), SoundSynth::Render("Fire_Shotgun")) << "names vary the sound";
-    EXPECT_EQ(SoundSynth::Render("Fire_Rifle"), SoundSynth::Render("Fire_Rifle"));
-}
 
 // Under CTest SDL's dummy audio driver stands in for a sound card.
 TEST(SdlAudioBackendTest, VoicesPlayStopAndAreForgottenOnceStopped) {
@@ -86,7 +37,7 @@ TEST(SdlAudioBackendTest, VoicesPlayStopAndAreForgottenOnceStopped) {
     backend->Stop(bed);
     backend->Stop(bed);
     backend->SetVolume(bed, 1.0f);
-    sdl->Prepare({"UI_Click", "Fire_Rifle"});
+    sdl->Prepare({AudioClip("UI_Click", 0.1f), AudioClip("Fire_Rifle", 0.5f)});
     EXPECT_EQ(sdl->PreparedCount(), 3) << "a clip is made once";
 }
 

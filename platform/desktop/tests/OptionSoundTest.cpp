@@ -48,8 +48,8 @@ struct OptionSoundTest : ::testing::Test {
         source.Play();
         return source;
     }
-    std::optional<SdlAudioBackend::VoiceState> Voice(const std::string& clip) const {
-        for (const SdlAudioBackend::VoiceState& voice : mixer->Voices()) {
+    std::optional<SoundMixer::VoiceState> Voice(const std::string& clip) const {
+        for (const SoundMixer::VoiceState& voice : mixer->Voices()) {
             if (voice.clip == clip) {
                 return voice;
             }
@@ -78,8 +78,8 @@ TEST_F(OptionSoundTest, TheSwitchesReachTheMixer) {
     for (const SwitchStep& step : steps) {
         step.act(*this);
         engine.RunFrames(2);
-        const std::optional<SdlAudioBackend::VoiceState> bed = Voice("BGM_Ingame");
-        const std::optional<SdlAudioBackend::VoiceState> gun = Voice("Fire_Rifle");
+        const std::optional<SoundMixer::VoiceState> bed = Voice("BGM_Ingame");
+        const std::optional<SoundMixer::VoiceState> gun = Voice("Fire_Rifle");
         ASSERT_TRUE(bed && gun) << step.why;
         EXPECT_NEAR(bed->volume, step.musicVolume, 0.01f) << step.why;
         EXPECT_EQ(bed->paused, step.musicPaused) << step.why;
@@ -91,7 +91,7 @@ TEST_F(OptionSoundTest, AnEffectStartedWhileEffectSoundIsOffIsSilent) {
     AudioSettings::SetEffectsVolume(0.0f);
     Source("Pickup", "Item_Pickup", AudioCategory::Effect);
     engine.RunFrames(1);
-    const std::optional<SdlAudioBackend::VoiceState> pickup = Voice("Item_Pickup");
+    const std::optional<SoundMixer::VoiceState> pickup = Voice("Item_Pickup");
     ASSERT_TRUE(pickup);
     EXPECT_EQ(pickup->volume, 0.0f);
     EXPECT_NEAR(Voice("BGM_Ingame")->volume, 1.0f, 0.01f) << "music is its own switch";
@@ -117,10 +117,12 @@ TEST(DesktopFrontEndSoundTest, TheShippedClipsAreSynthesisedAtStart) {
             Resources::SetRoot(previousRoot);
             GTEST_SKIP() << "no window or no audio device";
         }
-        const std::vector<std::string> names = DesktopFrontEnd::ShippedClipNames();
-        EXPECT_GT(names.size(), 40u);
-        EXPECT_NE(std::find(names.begin(), names.end(), "Gun_Rifle"), names.end());
-        EXPECT_EQ(mixer->PreparedCount(), static_cast<int>(names.size()));
+        const std::vector<AudioClip> clips = DesktopFrontEnd::ShippedClips();
+        EXPECT_GT(clips.size(), 40u);
+        const auto wave = std::find_if(clips.begin(), clips.end(), [](const AudioClip& clip) { return clip.Name() == "Ingame_wave"; });
+        ASSERT_NE(wave, clips.end());
+        EXPECT_EQ(wave->Length(), 2.0f) << "the length the game declares";
+        EXPECT_EQ(mixer->PreparedCount(), static_cast<int>(clips.size()));
     }
     Resources::SetRoot(previousRoot);
 }
