@@ -74,6 +74,12 @@ protected:
         Shot().Save("text-hud-" + stage + ".png");
         EXPECT_EQ(Unreadable(), "") << "the HUD";
 
+        ASSERT_TRUE(EnemyRunLinks::showWaveClear);
+        EnemyRunLinks::showWaveClear();   // as the wave director does when a wave is cleared
+        engine->RunFor(0.4);
+        Shot().Save("text-wave-clear-" + stage + ".png");
+        EXPECT_EQ(Unreadable("UI Root/HUD/WaveClear"), "") << "the wave-clear banner";
+
         PlayerAbilityMgr::EnemyDead(1.0e6f);   // a kill worth a level: the cards come up
         ASSERT_TRUE(engine->RunUntil([] { return PlayerAbilityMgr::_instance && PlayerAbilityMgr::_instance->isSelectShow; },
                                      kPatience));
@@ -164,14 +170,26 @@ TEST_F(DesktopTextTest, TheRevivalOfferAndTheResultRead) {
     ExpectUnderHeadings(row->GetTransform(), "IngameResult/Frame/Header");
 }
 
-TEST_F(DesktopTextTest, ThePausePanelReads) {
+// The pause panel in the player's language.
+class DesktopPauseTextTest : public DesktopTextTest, public testing::WithParamInterface<int> {};
+
+TEST_P(DesktopPauseTextTest, ThePausePanelReads) {
+    GameDataMgr::LoadData();
+    GameDataMgr::optionData.languageCode = GetParam();
+    GameDataMgr::SaveData(false);
     StartRun();
     ASSERT_TRUE(engine->RunUntil([] { return !EnemyMgr::enemyList.empty(); }, kPatience));
     ASSERT_TRUE(platform::UiTestDriver::PressButton("UI Root/HUD/PauseButton"));
     engine->RunFrames(30);
-    Shot().Save("text-pause.png");
+    Shot().Save("text-pause-" + std::to_string(GetParam()) + ".png");
     EXPECT_EQ(Unreadable("UI Ingame/IngameOption"), "");
+    const platform::GameObject* title = platform::GameObject::Find("UI Ingame/IngameOption/Frame/Title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetComponent<platform::Label>()->Text(), TableMgr::LocalizeString("uiPS")) << "PAUSE in the player's language";
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, DesktopPauseTextTest, testing::Values(1, 2, 13, 15),
+                         [](const testing::TestParamInfo<int>& info) { return "code" + std::to_string(info.param); });
 
 // Damage numbers float over the fight, under the HUD: one that rises past the health bar does
 // not hide its text.
@@ -244,6 +262,25 @@ TEST_F(DesktopTextTest, TheQuitPanelAsksItsQuestionOnce) {
     }
     EXPECT_EQ(asked, 1) << "one question on the panel";
     EXPECT_EQ(Unreadable("UI Root/Quit"), "");
+}
+
+// A run kept in the manual slot from the pause panel: the lobby's load button, with the slot's
+// date and price, reads.
+TEST_F(DesktopTextTest, TheLoadGameButtonReads) {
+    StartRun();
+    ASSERT_TRUE(engine->RunUntil([] { return !EnemyMgr::enemyList.empty(); }, kPatience));
+    ASSERT_TRUE(platform::UiTestDriver::PressButton("UI Root/HUD/PauseButton"));
+    engine->RunFrames(10);
+    ASSERT_TRUE(platform::UiTestDriver::PressButton("UI Ingame/IngameOption/Frame/btSave"));
+    engine->RunFrames(5);
+    ASSERT_TRUE(GameDataMgr::IsUserSaveData()) << "the run is in the manual slot";
+    ASSERT_TRUE(platform::UiTestDriver::PressButton("UI Ingame/IngameOption/Frame/btContinue"));
+    engine->RunFrames(5);
+    OpenLobby();
+    engine->RunFor(1.0);
+    ASSERT_NE(ScreenProbe::WidgetNamed("UI Root/Lobby/MainUI/btLoadGameStart"), nullptr) << "the load button";
+    Shot().Save("text-load-game.png");
+    EXPECT_EQ(Unreadable("UI Root/Lobby/MainUI/btLoadGameStart"), "");
 }
 
 // The lobby's message box, with both its buttons.

@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/desktop/Image.h"
 #include "platform/time/Time.h"
+#include "platform/ui/Tweener.h"
 #include "platform/ui/UIRoot.h"
 
 #include <algorithm>
@@ -85,6 +86,14 @@ LabelReading LabelReading::Read(platform::DesktopFrontEnd& frontEnd, platform::L
     platform::Time::SetTimeScale(0.0f);
     const Color color = label.color;
     const platform::Label::Effect effect = label.effectStyle;
+    // A fading banner's tween would put back the colours the reading sets.
+    std::vector<platform::Tweener*> held;
+    for (platform::Tweener* tween : label.GetGameObject().GetComponents<platform::Tweener>()) {
+        if (tween->Enabled()) {
+            tween->SetEnabled(false);
+            held.push_back(tween);
+        }
+    }
     const platform::Image drawn = frontEnd.CaptureFrame();
     label.color = Color(color.r, color.g, color.b, 0.0f);
     const platform::Image without = frontEnd.CaptureFrame();
@@ -96,6 +105,9 @@ LabelReading LabelReading::Read(platform::DesktopFrontEnd& frontEnd, platform::L
     const platform::Image withoutAgain = frontEnd.CaptureFrame();
     label.color = color;
     label.effectStyle = effect;
+    for (platform::Tweener* tween : held) {
+        tween->SetEnabled(true);
+    }
     platform::Time::SetTimeScale(timeScale);
 
     LabelReading reading;
