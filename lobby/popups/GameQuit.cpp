@@ -22,7 +22,6 @@ void GameQuit::Awake() {
     SetText(quitNoLabel, "gmQN");
     SetText(quitYesLabel, "gmQY");
     RegisterMessage("ClickQuitAccept", [this] { ClickQuitAccept(); });
-    RegisterMessage("ClickCallshop", [this] { ClickCallshop(); });
 }
 
 void GameQuit::OnEnable() {

@@ -21,7 +21,6 @@ public:
     // Saves everything first, so leaving never loses what the player bought or earned; then
     // the purchase manager ends the app.
     void                KillProcess();
-    void                ClickCallshop() {}
 
     void                ReadFields(const platform::FieldReader& fields) override;
     bool                WantsUpdate() const override { return false; }

@@ -16,6 +16,8 @@ namespace game::testing {
 
 inline constexpr const char* kCashShop = "UI Root/CashShop";
 inline constexpr const char* kCashShopClose = "UI Root/CashShop/Frame/Close";
+inline constexpr const char* kGoldPlus = "UI Root/Lobby/MainUI/Gold/Plus";
+inline constexpr const char* kCrystalPlus = "UI Root/Lobby/MainUI/Crystal/Plus";
 
 // The shipped lobby with the fake store and a reachable network. The store survives restarts as
 // a real one does; the purchase manager starts as the logo scene starts it.
@@ -58,12 +60,13 @@ struct CashShopFixture : LobbyFixture {
     }
 
     CashShop& Shop() const { return *Lobby().cashShopUI->GetComponent<CashShop>(); }
+    // Through the lobby's currency buttons, as a player opens a page; an open shop is closed first.
     void OpenPage(GoodsType type) {
-        if (type == GoodsType::Crystal) {
-            Lobby().ClickCashCrystal();
-        } else {
-            Lobby().ClickCashGold();
+        if (Lobby().cashShopUI->ActiveInHierarchy()) {
+            ASSERT_TRUE(platform::UiTestDriver::PressButton(kCashShopClose));
+            engine->RunFrame();
         }
+        ASSERT_TRUE(platform::UiTestDriver::PressButton(type == GoodsType::Crystal ? kCrystalPlus : kGoldPlus));
         engine->RunFrames(2);
     }
     static std::string RowPath(GoodsType type, const std::string& id) {

@@ -250,8 +250,7 @@ TEST_F(CashShopTest, AnActionGivenWithThePageRunsOnceWhenThePopupCloses) {
     ASSERT_TRUE(platform::UiTestDriver::PressButton(kCashShopClose));
     EXPECT_EQ(closes, 1);
     EXPECT_FALSE(Lobby().cashShopUI->ActiveSelf());
-    Lobby().ClickCashGold();
-    engine->RunFrame();
+    OpenPage(GoodsType::Gold);
     ASSERT_TRUE(platform::UiTestDriver::PressButton(kCashShopClose));
     EXPECT_EQ(closes, 1) << "forgotten once run";
 }
@@ -267,7 +266,7 @@ TEST_F(CashShopTest, WithoutALobbyTheSecondOkKeepsTheOpenersAction) {
     ASSERT_TRUE(platform::UiTestDriver::PressButton(kChooseOk));
     ASSERT_TRUE(platform::UiTestDriver::PressButton(kChooseOk));
     EXPECT_TRUE(shop.tfCrystalList->GetGameObject().ActiveSelf());
-    shop.ClickClose();
+    ASSERT_TRUE(platform::UiTestDriver::PressButton(kCashShopClose));
     EXPECT_EQ(closes, 1) << "the opener still hears of the close";
 }
 
@@ -297,7 +296,7 @@ TEST_F(CashShopTest, TheTemplateServesTheGameSceneWithoutALobby) {
 
 TEST_F(CashShopTest, TheBackKeyOnTheRankingClosesItThroughTheCashShop) {
     OpenWithCrystals(0);
-    Lobby().ClickRanking();
+    ASSERT_TRUE(platform::UiTestDriver::PressButton("UI Root/Lobby/MainUI/MainHide/btRanking"));
     engine->RunFrame();
     ASSERT_TRUE(Lobby().rankingUI->ActiveInHierarchy());
     platform::UiTestDriver::BackKey();

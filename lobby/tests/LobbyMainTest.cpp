@@ -243,36 +243,42 @@ TEST_F(LobbyMainTest, TheManualSlotCostsAHundredCrystals) {
 TEST_F(LobbyMainTest, WithoutAManualSaveTheLoadButtonIsHidden) {
     OpenWith(800, 500);
     EXPECT_FALSE(Shown(kLoadButton));
-    Lobby().ClickLoadGameStart();
+    EXPECT_FALSE(UiTestDriver::PressButton(kLoadButton));
+    Lobby().ClickLoadGameStart();   // reached some other way
     EXPECT_EQ(Profile().crystal, 500) << "nothing is paid for an empty slot";
 }
 
 // ---- full-screen panels ----
 
 TEST_F(LobbyMainTest, AFullScreenPanelHidesTheShopButtonWithTheMainInterfaceUntilItCloses) {
-    using Step = void (*)(LobbyMain&);
-    const Step closeCashShop = [](LobbyMain& lobby) { lobby.ClickCashShopClose(); };
-    const Step backKey = [](LobbyMain&) { UiTestDriver::BackKey(); };
+    // The widget that opens the panel and the one that closes it; none: the back key.
     const struct {
         const char*     why;
-        Step            open;
-        Step            close;
+        const char*     open;
+        const char*     close;
     } cases[] = {
-        {"cash shop, gold page", [](LobbyMain& lobby) { lobby.ClickCashGold(); }, closeCashShop},
-        {"cash shop, crystal page", [](LobbyMain& lobby) { lobby.ClickCashCrystal(); }, closeCashShop},
-        {"ranking, closed through the cash shop", [](LobbyMain& lobby) { lobby.ClickRanking(); }, closeCashShop},
-        {"options", [](LobbyMain& lobby) { lobby.ClickOption(); }, [](LobbyMain& lobby) { lobby.ClickOptionClose(); }},
-        {"quit panel", backKey, backKey},
+        {"cash shop, gold page", "UI Root/Lobby/MainUI/Gold/Plus", "UI Root/CashShop/Frame/Close"},
+        {"cash shop, crystal page", "UI Root/Lobby/MainUI/Crystal/Plus", "UI Root/CashShop/Frame/Close"},
+        {"ranking", "UI Root/Lobby/MainUI/MainHide/btRanking", "UI Root/RankingRoot/Ranking/TopRight/Close"},
+        {"options", "UI Root/Lobby/MainUI/MainHide/btOption", "UI Root/Option/Frame/btClose"},
+        {"quit panel", nullptr, "UI Root/Quit/Frame/btNo"},
+    };
+    const auto press = [](const char* path) {
+        if (path == nullptr) {
+            UiTestDriver::BackKey();
+        } else {
+            EXPECT_TRUE(UiTestDriver::PressButton(path)) << path;
+        }
     };
     OpenWith(800, 120);
     for (const auto& c : cases) {
         ASSERT_TRUE(Shown(kShopButton)) << c.why;
-        c.open(Lobby());
+        press(c.open);
         engine->RunFrame();
         EXPECT_FALSE(Lobby().mainUI->ActiveSelf()) << c.why;
         EXPECT_FALSE(Shown(kShopButton)) << c.why;
         EXPECT_FALSE(UiTestDriver::PressButton(kShopButton)) << c.why << ": nothing to press";
-        c.close(Lobby());
+        press(c.close);
         engine->RunFrame();
         EXPECT_TRUE(Shown(kShopButton)) << c.why;
         EXPECT_FALSE(Shop().isShopShow) << c.why;
@@ -292,7 +298,7 @@ TEST_F(LobbyMainTest, AnItemShopLeftForTheCashShopIsOpenAgainWhenTheCashShopClos
     EXPECT_FALSE(Shown(kShopButton));
     EXPECT_FALSE(Shop().shopList->ActiveInHierarchy());
 
-    Lobby().ClickCashShopClose();
+    ASSERT_TRUE(UiTestDriver::PressButton("UI Root/CashShop/Frame/Close"));
     engine->RunFrame();
     EXPECT_TRUE(Shown(kShopButton));
     EXPECT_TRUE(Shop().isShopShow);

@@ -56,7 +56,7 @@ protected:
         OpenLobby();
         gameService->SetSignInStatus(platform::GameService::SignInStatus::Success);
         ASSERT_NE(Lobby().option.Get(), nullptr) << "the lobby holds the options panel";
-        Lobby().ClickOption();
+        ASSERT_TRUE(UiTestDriver::PressButton("UI Root/Lobby/MainUI/MainHide/btOption"));
         engine->RunFrame();
         ASSERT_TRUE(Lobby().option->ActiveInHierarchy());
     }

@@ -33,6 +33,15 @@ struct RankingTest : LobbyFixture {
         OpenLobby();
     }
     Ranking& Panel() const { return *Lobby().rankingUI->GetComponent<Ranking>(); }
+    // The lobby's ranking button, then one of the panel's own.
+    void ShowPanel() {
+        ASSERT_TRUE(platform::UiTestDriver::PressButton("UI Root/Lobby/MainUI/MainHide/btRanking"));
+        engine->RunFrame();
+    }
+    void PressLeaderboard() {
+        ShowPanel();
+        ASSERT_TRUE(platform::UiTestDriver::PressButton("UI Root/RankingRoot/Ranking/Leaderboard"));
+    }
     std::vector<RankingItem*> Rows() const {
         std::vector<RankingItem*> rows;
         for (const platform::Transform* row : Panel().Rows()) {
@@ -190,7 +199,7 @@ TEST_F(RankingLeaderboard, SignedInTheLeaderboardOpensAtOnce) {
     OpenWithRuns({});
     gameService->SetSignedIn(true);
     const std::size_t signIns = gameService->SignIns().size();
-    Panel().ClickShowLeaderboard();
+    PressLeaderboard();
     EXPECT_EQ(gameService->LeaderboardViews(), 1);
     EXPECT_EQ(gameService->SignIns().size(), signIns);
 }
@@ -201,7 +210,7 @@ TEST_F(RankingLeaderboard, ASignInDecidesTheLeaderboardAndIsStoredAsTheWish) {
         gameService->SetSignInStatus(success ? platform::GameService::SignInStatus::Success
                                              : platform::GameService::SignInStatus::Canceled);
         GameDataMgr::isGoogleLogin(!success);
-        Panel().ClickShowLeaderboard();
+        PressLeaderboard();
         engine->RunFrames(2);
         EXPECT_FALSE(UILoading::uiLoading.IsAlive());
         EXPECT_EQ(gameService->LeaderboardViews(), success ? 1 : 0);
@@ -213,10 +222,11 @@ TEST_F(RankingLeaderboard, ASignInDecidesTheLeaderboardAndIsStoredAsTheWish) {
 
 TEST_F(RankingTest, ClosingPutsTheListBackAtItsTop) {
     OpenWithRuns({StoredRun(300), StoredRun(200)});
+    ShowPanel();
     platform::DraggableCamera& camera = *Panel().draggableCamera;
     camera.GetTransform().SetLocalPosition(platform::Vector3(0.0f, -120.0f, 0.0f));
     camera.SetCurrentMomentum(platform::Vector3(0.0f, 5.0f, 0.0f));
-    Panel().ClickClose();
+    ASSERT_TRUE(platform::UiTestDriver::PressButton("UI Root/RankingRoot/Ranking/TopRight/Close"));
     EXPECT_EQ(camera.GetTransform().LocalPosition(), platform::Vector3());
     EXPECT_EQ(camera.CurrentMomentum(), platform::Vector3());
 }

@@ -39,6 +39,15 @@ void Component::SetEnabled(bool value) {
 
 void Component::ReadFields(const FieldReader&) {}
 
+std::vector<std::string_view> Component::MessageNames() const {
+    std::vector<std::string_view> names;
+    names.reserve(messages.size());
+    for (const auto& entry : messages) {
+        names.emplace_back(entry.first);
+    }
+    return names;
+}
+
 void Component::RegisterMessage(std::string name, MessageHandler handler) {
     messages.emplace_back(std::move(name), std::move(handler));
 }

@@ -44,6 +44,9 @@ public:
     void                StopCoroutine(RoutineId id);
     void                StopAllCoroutines();
 
+    // The message names this component answers, in the order it registered them.
+    std::vector<std::string_view> MessageNames() const;
+
     // Reads the fields a template gives this component; called before Awake.
     virtual void        ReadFields(const FieldReader& fields);
     // Which hooks this component wants each frame; the engine skips the rest.

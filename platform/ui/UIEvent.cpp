@@ -42,13 +42,15 @@ UIEvent::HandlerId UIEvent::Add(Handler handler) {
 }
 
 UIEvent::HandlerId UIEvent::AddMessage(Ref<GameObject> target, std::string message, MessageArg arg) {
-    return Add([target, message = std::move(message), arg = std::move(arg)] {
+    const HandlerId id = Add([target, message, arg = std::move(arg)] {
         if (GameObject* object = target.Get()) {
             object->SendMessage(message, arg);
         } else {
             Log::Errorf("UI event: the receiver of '{}' is gone", message);
         }
     });
+    entries.back().binding = MessageBinding{std::move(target), std::move(message)};
+    return id;
 }
 
 bool UIEvent::Remove(HandlerId id) {
@@ -66,6 +68,16 @@ void UIEvent::Clear() {
 
 bool UIEvent::Contains(HandlerId id) const {
     return std::any_of(entries.begin(), entries.end(), [id](const Entry& e) { return e.id == id; });
+}
+
+std::vector<UIEvent::MessageBinding> UIEvent::MessageBindings() const {
+    std::vector<MessageBinding> bindings;
+    for (const Entry& entry : entries) {
+        if (entry.binding) {
+            bindings.push_back(*entry.binding);
+        }
+    }
+    return bindings;
 }
 
 void UIEvent::Invoke() {

@@ -10,6 +10,8 @@ namespace game {
 
 void ADCheckPopUp::Awake() {
     instance = platform::Ref<ADCheckPopUp>(this);
+    // The OK button names this entry.
+    RegisterMessage("OnClick", [this] { OnClick(); });
     GetGameObject().SetActive(false);
 }
 

@@ -95,10 +95,7 @@ void IngameUIMgr::RegisterEntries() {
     const std::pair<const char*, void (IngameUIMgr::*)()> entries[] = {
         {"ClickOptionShow", &IngameUIMgr::ClickOptionShow},
         {"ClickOptionHide", &IngameUIMgr::ClickOptionHide},
-        {"ClickSkill1", &IngameUIMgr::ClickSkill1},
-        {"ClickSkill2", &IngameUIMgr::ClickSkill2},
         {"OnClickBuyInitTimeSkill", &IngameUIMgr::OnClickBuyInitTimeSkill},
-        {"OnReSetTimeScale", &IngameUIMgr::OnReSetTimeScale},
         {"ClickUserLoadButton", &IngameUIMgr::ClickUserLoadButton},
     };
     for (const auto& [name, entry] : entries) {

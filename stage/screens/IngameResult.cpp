@@ -54,7 +54,6 @@ void IngameResult::Awake() {
 void IngameResult::RegisterEntries() {
     const std::pair<const char*, void (IngameResult::*)()> entries[] = {
         {"ShowRewardAds", &IngameResult::ShowRewardAds},
-        {"ClickAD", &IngameResult::ClickAD},
         {"ClickLobby", &IngameResult::ClickLobby},
     };
     for (const auto& [name, entry] : entries) {

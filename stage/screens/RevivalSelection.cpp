@@ -56,7 +56,6 @@ void RevivalSelection::RegisterEntries() {
         {"ClickCrystal", &RevivalSelection::ClickCrystal},
         {"ClickJump", &RevivalSelection::ClickJump},
         {"ClickShowRewardAds", &RevivalSelection::ClickShowRewardAds},
-        {"ClickCashShopClocse", &RevivalSelection::ClickCashShopClocse},
     };
     for (const auto& [name, entry] : entries) {
         RegisterMessage(name, [this, entry = entry] { (this->*entry)(); });
