@@ -127,10 +127,7 @@ float ScreenProbe::WidgetCoverage(const platform::Widget& widget, float part) {
     const std::array<Vector3, 4> corners = widget.WorldCorners();
     const Vector2 low = root->WorldToScreen(corners[0]);
     const Vector2 high = root->WorldToScreen(corners[2]);
-    Color drawn = widget.color;
-    if (const auto* sprite = dynamic_cast<const platform::Sprite*>(&widget)) {
-        drawn = Times(styles.Find(sprite->spriteName).color, widget.color);
-    }
+    const Color drawn = DrawnColour(widget);
     // A few pixels in from the edges: outlines and rounded corners are not the fill colour.
     constexpr int kInset = 3;
     const int left = static_cast<int>(std::ceil(low.x)) + kInset;
@@ -146,6 +143,27 @@ float ScreenProbe::WidgetCoverage(const platform::Widget& widget, float part) {
         }
     }
     return total > 0 ? static_cast<float>(matching) / static_cast<float>(total) : 0.0f;
+}
+
+Color ScreenProbe::DrawnColour(const platform::Widget& widget) {
+    if (const auto* sprite = dynamic_cast<const platform::Sprite*>(&widget)) {
+        return Times(styles.Find(sprite->spriteName).color, widget.color);
+    }
+    return widget.color;
+}
+
+int ScreenProbe::CountColour(const Vector2& low, const Vector2& high, const Color& colour) const {
+    const int left = std::max(static_cast<int>(std::ceil(low.x)), 0);
+    const int right = std::min(static_cast<int>(std::floor(high.x)), picture.Width());
+    const int bottom = std::max(static_cast<int>(std::ceil(low.y)), 0);
+    const int top = std::min(static_cast<int>(std::floor(high.y)), picture.Height());
+    int matching = 0;
+    for (int y = bottom; y < top; ++y) {
+        for (int x = left; x < right; ++x) {
+            matching += Near(picture.PixelFromBottom(x, y), colour, kTolerance) ? 1 : 0;
+        }
+    }
+    return matching;
 }
 
 void ScreenProbe::Save(std::string_view fileName) const {

@@ -47,6 +47,12 @@ public:
     // The share of a widget's rectangle on the screen (its left `part` only, for a bar's fill)
     // that shows its drawn colour: the sprite's look tinted by the widget's colour.
     float               WidgetCoverage(const platform::Widget& widget, float part = 1.0f);
+    // The colour a widget is drawn in: a sprite's look tinted by the widget's colour.
+    platform::Color     DrawnColour(const platform::Widget& widget);
+    // Pixels of the screen rectangle from low to high (pixels from the bottom-left, clipped to
+    // the picture) that show the colour.
+    int                 CountColour(const platform::Vector2& low, const platform::Vector2& high,
+                                    const platform::Color& colour) const;
 
     const platform::Image& Picture() const { return picture; }
     // Into the test's scratch folder, for a person to look at when a check fails.

@@ -8,6 +8,8 @@
 #include "platform/render/Camera.h"
 #include "platform/time/Time.h"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 
@@ -133,9 +135,16 @@ void JoystickController::UpdateCamera() {
     if (camera == nullptr || body == nullptr) {
         return;
     }
-    const Vector3 target = body->GetTransform().Position() + initOffsetToPlayer + lookAhead;
+    const float wanted = wideViewHolds > 0 ? kWideViewZoom : 1.0f;
+    viewZoom = platform::Mathf::SmoothDamp(viewZoom, wanted, viewZoomVelocity, kZoomSmoothTime, platform::Mathf::kInfinity,
+                                           platform::Time::DeltaTime());
+    const Vector3 target = body->GetTransform().Position() + initOffsetToPlayer * viewZoom + lookAhead;
     camera->SetPosition(Vector3::SmoothDamp(camera->Position(), target, cameraMoveVelocity, kCameraSmoothTime,
                                             platform::Mathf::kInfinity, platform::Time::DeltaTime()));
+}
+
+void JoystickController::HoldWideView(bool hold) {
+    wideViewHolds = std::max(wideViewHolds + (hold ? 1 : -1), 0);
 }
 
 platform::Vector2 JoystickController::AimStickPosition() const {

@@ -20,6 +20,10 @@ public:
     static constexpr float kCameraSmoothTime = 0.2f;
     static constexpr float kLookAheadScale = 2.0f;
     static constexpr float kLookUpScreenFactor = 3.5f;   // aiming up the screen looks further ahead
+    // The supporting fire's helicopter crosses from well off screen: the camera pulls back this
+    // far along its view while one is in the air, so it is seen as it comes and goes.
+    static constexpr float kWideViewZoom = 1.35f;
+    static constexpr float kZoomSmoothTime = 0.6f;
 
     platform::Ref<UIJoystick> moveJoystick;
     platform::Ref<UIJoystick> directionJoystick;
@@ -41,6 +45,9 @@ public:
 
     // The camera target's shift toward the aim, as last computed.
     const platform::Vector3& LookAhead() const { return lookAhead; }
+    // Each hold widens the camera's view until it is let go; the view eases in and out.
+    void                HoldWideView(bool hold);
+    float               ViewZoom() const { return viewZoom; }
 
     // For the sniper.
     platform::Vector2   AimStickPosition() const override;
@@ -63,6 +70,9 @@ private:
     platform::Ref<platform::Transform> reticleRoot;
     platform::Vector3   lookAhead;
     bool                offsetKnown = false;
+    int                 wideViewHolds = 0;
+    float               viewZoom = 1.0f;
+    float               viewZoomVelocity = 0.0f;
 
     static inline platform::Ref<JoystickController> instance;
 };

@@ -2,6 +2,7 @@
 
 #include "combat/character/Character.h"
 #include "combat/hit/RaycastHitCollider.h"
+#include "combat/input/JoystickController.h"
 #include "combat/weapon/BulletController.h"
 #include "combat/weapon/EnemyFeed.h"
 #include "foundation/resource/ResourceMgr.h"
@@ -86,7 +87,22 @@ void SupportingFire::Awake() {
 void SupportingFire::Start() {
     myTransform = &GetTransform();
     damage = ability ? ability->GetValue(static_cast<int>(SkillValue::Deamage), level) : 0;
+    WidenView(true);
     StartCoroutine(FlightProcess());
+}
+
+void SupportingFire::OnDestroy() {
+    WidenView(false);
+}
+
+void SupportingFire::WidenView(bool widen) {
+    if (widen == widensView) {
+        return;
+    }
+    if (JoystickController* hub = JoystickController::Instance()) {
+        hub->HoldWideView(widen);
+        widensView = widen;
+    }
 }
 
 void SupportingFire::Update() {
@@ -140,6 +156,7 @@ platform::Routine SupportingFire::FlightProcess() {
     }
     isFire = false;
     current = State::Leaving;
+    WidenView(false);
     t = 0.0f;
     while (t < kLeaveSeconds) {
         const float step = platform::Time::DeltaTime();

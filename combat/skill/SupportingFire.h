@@ -77,8 +77,11 @@ protected:
     void                Awake() override;
     void                Start() override;
     void                Update() override;
+    void                OnDestroy() override;
 
 private:
+    // The follow camera's wider view, held while the helicopter makes its pass.
+    void                WidenView(bool widen);
     void                TakeNewTarget();
     void                Release(const Character* enemy);
     platform::Transform& Muzzle() const;
@@ -86,6 +89,7 @@ private:
     platform::Routine   FireProcess(platform::Ref<Character> enemy);
 
     State               current = State::Firing;
+    bool                widensView = false;
     std::vector<Character*> excludes;   // reused each frame for the area query
 };
 

@@ -78,7 +78,7 @@ TEST_F(SupportingFireTest, ArrivesTwentyUnitsOutHeadingAcrossThePlayersSpot) {
         ASSERT_NE(helicopter, nullptr);
         const Vector3 start = helicopter->GetTransform().Position();
         EXPECT_NEAR(std::hypot(start.x, start.z), 20.0f, 1e-3f);
-        EXPECT_FLOAT_EQ(start.y, 8.0f) << "the template's height";
+        EXPECT_FLOAT_EQ(start.y, 4.5f) << "the template's height, low enough for the camera to see it";
         EXPECT_FLOAT_EQ(helicopter->direction.y, 0.0f);
         EXPECT_NEAR(helicopter->direction.x, -start.x / 20.0f, 1e-4f);
         EXPECT_NEAR(helicopter->direction.z, -start.z / 20.0f, 1e-4f);

@@ -30,6 +30,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -181,10 +182,15 @@ void IngameUIMgr::Update() {
 }
 
 void IngameUIMgr::FindPlayer() {
-    if (!playerCharacter) {
-        if (const PlayerMgr* players = PlayerMgr::_instance.Get()) {
-            playerCharacter = players->playerCharacter;
-        }
+    if (playerCharacter) {
+        return;
+    }
+    if (const PlayerMgr* players = PlayerMgr::_instance.Get()) {
+        playerCharacter = players->playerCharacter;
+    }
+    if (const PlayerCharacter* player = playerCharacter.Get()) {
+        // A continued run may bring a raised maximum: the bar's length shows it from the start.
+        SizeHealthBar(player->MaxHealth);
     }
 }
 
@@ -291,15 +297,35 @@ void IngameUIMgr::Weave(int count) {
 
 void IngameUIMgr::SetHealth(int val) {
     IngameUIMgr* hud = Instance();
-    platform::ProgressBar* bar = hud != nullptr ? hud->healthGauge.Get() : nullptr;
-    if (bar == nullptr || hud->defaultHealth <= 0) {
-        return;
+    if (hud != nullptr && hud->SizeHealthBar(val)) {
+        hud->healthGauge->SetValue(1.0f);
+    }
+}
+
+bool IngameUIMgr::SizeHealthBar(int maxHealth) {
+    platform::ProgressBar* bar = healthGauge.Get();
+    const int reference = StartingMaxHealth();
+    if (bar == nullptr || reference <= 0) {
+        return false;
     }
     if (platform::Widget* widget = bar->BarWidget()) {
-        const float share = static_cast<float>(val) / static_cast<float>(hud->defaultHealth);
-        widget->SetDimensions(static_cast<int>(share * static_cast<float>(hud->defaulthealthWidth)), widget->height);
+        const float share = static_cast<float>(maxHealth) / static_cast<float>(reference);
+        const int room = std::max(healthBarRoom, defaulthealthWidth);
+        const int width = platform::Mathf::RoundToInt(share * static_cast<float>(defaulthealthWidth));
+        widget->SetDimensions(std::clamp(width, 1, room), widget->height);
+        // The fill follows the new length even when the bar's value stays the same.
+        bar->ForceUpdate();
     }
-    bar->SetValue(1.0f);
+    return true;
+}
+
+int IngameUIMgr::StartingMaxHealth() {
+    FindPlayer();
+    if (const PlayerCharacter* player = playerCharacter.Get(); player != nullptr && player->ability) {
+        const auto healthSlot = static_cast<int>(PlayerCharacter::Ability::Value::Health);
+        defaultHealth = static_cast<int>(player->ability->GetAbilityLevel(0, healthSlot, 0));
+    }
+    return defaultHealth;
 }
 
 void IngameUIMgr::SetBulletCount(int count, int remain) {
@@ -550,6 +576,7 @@ void IngameUIMgr::ReadFields(const platform::FieldReader& fields) {
     fields.Read("skillButton", skillButton);
     fields.Read("cashShop", cashShop);
     fields.Read("defaultHealth", defaultHealth);
+    fields.Read("healthBarRoom", healthBarRoom);
 }
 
 }  // namespace game

@@ -65,8 +65,11 @@ public:
     platform::Ref<PlayerAbilityMgr>     playerAbility;
     float               healthVelocity = 0.0f;
     float               expVelocity = 0.0f;
+    // The player's starting maximum health, once the player is known: the health bar has its
+    // laid-out width at that maximum, and grows with a raised one up to healthBarRoom units.
     int                 defaultHealth = kDefaultHealth;
     int                 defaulthealthWidth = 0;
+    int                 healthBarRoom = 0;      // 0: no room to grow beyond the laid-out width
     float               currentTimeScale = 1.0f;
     int                 waveClearReward = 0;
     bool                isOverHeatCoroutin = false;
@@ -118,6 +121,10 @@ protected:
 private:
     void                RegisterEntries();
     void                FindPlayer();
+    // defaultHealth, taken from the player's character when there is one.
+    int                 StartingMaxHealth();
+    // The health bar's length for that maximum health; false without a bar or a reference.
+    bool                SizeHealthBar(int maxHealth);
     void                FindPauseOption();
     bool                CanPause() const;
     static float        HealthShare(const PlayerCharacter& player);

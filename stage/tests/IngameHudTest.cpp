@@ -236,11 +236,29 @@ TEST_F(HudFixture, TheHeatBarBlinksWhileFiringIsLockedAndComesBackOpaque) {
     EXPECT_FLOAT_EQ(hud->overheatGauge->backgroundWidget->Alpha(), 1.0f);
 }
 
-TEST_F(HudFixture, ARaisedMaximumHealthWidensTheHealthBar) {
+TEST_F(HudFixture, ARaisedMaximumHealthWidensTheHealthBarInProportionUpToItsRoom) {
     const int width = hud->defaulthealthWidth;
-    PlayerRunLinks::rescaleHealthBar(150);
-    EXPECT_EQ(hud->healthGauge->BarWidget()->width, width * 3 / 2);
-    EXPECT_FLOAT_EQ(hud->healthGauge->Value(), 1.0f);
+    ASSERT_EQ(player->MaxHealth, 300);
+    EXPECT_EQ(hud->defaultHealth, 300) << "the player's starting maximum";
+    EXPECT_EQ(hud->healthGauge->BarWidget()->width, width);
+    ASSERT_GT(hud->healthBarRoom, width);
+    struct Case {
+        int             level;                  // of the character's Health slot, as the cards raise it
+        int             maxHealth;
+        int             barWidth;
+    };
+    const Case cases[] = {
+        {1, 360, width * 360 / 300},
+        {3, 480, width * 480 / 300},
+        {5, 600, hud->healthBarRoom},           // twice the start would leave the room
+    };
+    for (const Case& c : cases) {
+        player->SetAbilityLevelUp(2, 0, static_cast<int>(PlayerCharacter::Ability::Value::Health), c.level);
+        EXPECT_EQ(player->MaxHealth, c.maxHealth) << c.level;
+        EXPECT_EQ(hud->healthGauge->BarWidget()->width, c.barWidth) << c.level;
+        EXPECT_FLOAT_EQ(hud->healthGauge->Value(), 1.0f) << c.level;
+        EXPECT_EQ(hud->healthGauge->foregroundWidget->width, c.barWidth) << "the fill follows: " << c.level;
+    }
 }
 
 TEST(UIAbilityCaseText, AValueTextIsColouredAndFormattedOnlyWithANumberedPlaceholder) {
