@@ -32,6 +32,7 @@ HeadlessSummary RunHeadless(const HeadlessOptions& options) {
             ++summary.frames;
         }
         summary.autopilot = pilot.Report();
+        summary.started = pilot.StartedRun();
         summary.run = pilot.Run();
         summary.simulatedSeconds = engine.GetTime().unscaledTime;
         summary.scenesLoaded = engine.ScenesLoaded();
@@ -47,10 +48,13 @@ std::string FormatRun(const HeadlessSummary& summary) {
     std::string text = fmt::format("  seed: {}\n", summary.seed);
     if (const std::optional<RunRecord>& run = summary.run) {
         text += fmt::format(
-            "  waves cleared: {}\n  kills: {}\n  level: {}\n  score: {}\n  run gold: {}\n  play time: {:.2f} game seconds\n"
+            "  waves cleared: {}\n  kills: {}\n  level: {}\n  score: {}\n"
+            "  run gold: {} ({} picked up, {} wave bonus); the result paid {}\n"
+            "  lobby gold: {} before the run, {} after\n  play time: {:.2f} game seconds\n"
             "  skill: {} used {} times\n",
-            run->wavesCleared, run->kills, run->level, run->score, run->gold, run->playTime,
-            run->skill.empty() ? "none" : run->skillName, run->skillsUsed);
+            run->wavesCleared, run->kills, run->level, run->score, run->gold, run->pickedGold, run->waveBonus,
+            run->paidGold, run->goldBefore, run->goldAfter, run->playTime, run->skill.empty() ? "none" : run->skillName,
+            run->skillsUsed);
     } else {
         text += "  no run was finished\n";
     }

@@ -19,6 +19,7 @@ struct HeadlessOptions {
 
 struct HeadlessSummary {
     std::uint32_t       seed = 0;
+    std::optional<RunRecord> started;       // what the run started with, once it started
     std::optional<RunRecord> run;           // the played run, once its result opened
     double              wallSeconds = 0.0;
     int                 frames = 0;

@@ -286,6 +286,9 @@ void EnemyMgr::WaveCleared() {
         GameDataMgr::SetClearWave(waveNumber);
         // Paid into the run's gold at once, so that nothing after the clear can lose it.
         GameDataMgr::ingameData.playerInfo.AddGold(kWaveClearGoldPerWave * waveNumber);
+        // The new best and its bonus are stored with the run in one save: a kill right after the
+        // clear keeps both, and never the one without the other.
+        GameDataMgr::SaveData(false);
     }
 }
 

@@ -1,9 +1,12 @@
 #include "app/HeadlessRun.h"
 
+#include "foundation/prefs/Prefs.h"
 #include "foundation/profile/GameDataMgr.h"
 #include "foundation/table/TableMgr.h"
 #include "platform/assets/Resources.h"
 #include "platform/storage/ScopedDataFolder.h"
+#include "platform/storage/ScopedEnvironmentVariable.h"
+#include "stage/EnemyMgr.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -16,6 +19,7 @@
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace game {
 namespace {
@@ -24,9 +28,19 @@ constexpr double kRunLimit = 900.0;
 // Enough for the boot, the lobby and the start of a run: a new run's skill is ready at once.
 constexpr double kRunStartLimit = 90.0;
 
-bool Mentions(const HeadlessSummary& summary, std::string_view fragment) {
-    return std::any_of(summary.autopilot.begin(), summary.autopilot.end(),
-                       [fragment](const std::string& line) { return line.find(fragment) != std::string::npos; });
+// What a finished run's numbers must agree on: the result offers the run's gold, bonus included,
+// the bonus follows the rule for newly best waves, a watched video doubles what is paid, and the
+// lobby gets exactly what the result paid.
+void ExpectTheGoldAddsUp(const RunRecord& run) {
+    int bonus = 0;
+    for (int wave = run.bestWaveBefore + 1; wave <= run.wavesCleared; ++wave) {
+        bonus += EnemyMgr::kWaveClearGoldPerWave * wave;
+    }
+    EXPECT_EQ(run.waveBonus, bonus) << "50 gold per wave number beyond the best before the run";
+    EXPECT_GE(run.pickedGold, 0);
+    EXPECT_EQ(run.resultGold, run.pickedGold + run.waveBonus) << "result gold = run gold + wave bonus";
+    EXPECT_EQ(run.paidGold, run.resultGold * (run.watchedResultVideo ? 2 : 1));
+    EXPECT_EQ(run.goldAfter, run.goldBefore + run.paidGold);
 }
 
 TEST(HeadlessRun, BootsTheConsentSceneAndRunsTheAskedTime) {
@@ -46,54 +60,67 @@ void SaveProfileWithGold(int gold) {
     ASSERT_TRUE(GameDataMgr::SaveProfile());
 }
 
+// Seed 53 prefers the heavy armour, pauses the run once and watches the result's video.
 TEST(HeadlessRun, TheAutopilotBuysASkillPlaysARunToItsEndUsingItAndComesBackWithItsGold) {
     const platform::ScopedDataFolder folder;
-    const HeadlessSummary summary = RunHeadless(HeadlessOptions{.seconds = kRunLimit, .seed = 5, .frameRate = 30.0f});
-    // A new profile's gold pays for the supporting fire alone, whichever skill the seed prefers.
-    EXPECT_TRUE(Mentions(summary, "bought skill Supporting Fire for 800 gold")) << FormatSummary(summary);
-    EXPECT_TRUE(Mentions(summary, "no run item is affordable with 0 gold"));
-    EXPECT_TRUE(Mentions(summary, "run started in scene"));
-    EXPECT_TRUE(Mentions(summary, "the run ended")) << FormatSummary(summary);
-    EXPECT_TRUE(Mentions(summary, "back in the lobby"));
-    EXPECT_TRUE(Mentions(summary, "took the free revival")) << FormatSummary(summary);
+    const HeadlessSummary summary = RunHeadless(HeadlessOptions{.seconds = kRunLimit, .seed = 53, .frameRate = 30.0f});
     EXPECT_EQ(summary.errors, 0) << FormatSummary(summary);
     EXPECT_EQ(summary.scenesLoaded, 5) << "consent, logo, lobby, game scene, lobby";
     EXPECT_EQ(summary.finalScene.rfind("Lobby", 0), 0u) << summary.finalScene;
-    ASSERT_TRUE(summary.run.has_value());
-    EXPECT_GT(summary.run->kills, 0);
-    EXPECT_GE(summary.run->level, 1);
-    EXPECT_GT(summary.run->playTime, 0.0f);
-    EXPECT_LT(summary.run->playTime, kRunLimit);
-    EXPECT_EQ(summary.run->skill, "OVP");
+    ASSERT_TRUE(summary.run.has_value()) << FormatSummary(summary);
+    const RunRecord& run = *summary.run;
+    // A new profile's gold pays for the supporting fire alone, whichever skill the seed prefers.
+    EXPECT_EQ(run.skill, "OVP");
+    EXPECT_TRUE(run.items.empty()) << "no gold left for a run item";
+    EXPECT_EQ(run.goldBefore, PlayerData::kDefaultGold - 800);
+    EXPECT_GT(run.kills, 0);
+    EXPECT_GE(run.level, 1);
+    EXPECT_GT(run.playTime, 0.0f);
+    EXPECT_LT(run.playTime, kRunLimit);
+    EXPECT_GT(run.skillsUsed, 1) << "the skill is used again after its cooldown";
+    EXPECT_EQ(run.revivals, 1) << "the free revival, once";
+    EXPECT_EQ(run.pauses, 1);
+    EXPECT_EQ(run.watchedResultVideo, run.resultGold > 0) << "the video is offered for a run that earned gold";
+    ExpectTheGoldAddsUp(run);
     // The player reads the skill's name, never its table id.
-    const std::string run = FormatRun(summary);
-    EXPECT_NE(run.find("skill: Supporting Fire used"), std::string::npos) << run;
-    EXPECT_EQ(run.find("OVP"), std::string::npos) << run;
-    EXPECT_GT(summary.run->skillsUsed, 1) << "the skill is used again after its cooldown";
+    const std::string text = FormatRun(summary);
+    EXPECT_NE(text.find("skill: Supporting Fire used"), std::string::npos) << text;
+    EXPECT_EQ(text.find("OVP"), std::string::npos) << text;
 }
 
 TEST(HeadlessRun, WithGoldToSpareTheSeedPicksTheSkillAndARunItemIsBoughtToo) {
     struct Case {
         std::uint32_t   seed;
         const char*     skill;
-        const char*     bought;
+        int             goldLeft;   // after the skill, the run item and (seed 4) a gacha box
     };
     const Case cases[] = {
-        {4, "Supporting Fire", "bought skill Supporting Fire for 800 gold (it prefers Supporting Fire); 1200 gold left"},
-        {7, "Heavy Armour", "bought skill Heavy Armour for 1200 gold (it prefers Heavy Armour); 800 gold left"},
+        {4, "OVP", 2000 - 800 - 200 - 1000},
+        {7, "nOC", 2000 - 1200 - 200},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.seed);
         const platform::ScopedDataFolder folder;
         SaveProfileWithGold(2000);
         const HeadlessSummary summary = RunHeadless(HeadlessOptions{.seconds = kRunStartLimit, .seed = c.seed, .frameRate = 30.0f});
-        EXPECT_TRUE(Mentions(summary, c.bought)) << FormatSummary(summary);
-        EXPECT_TRUE(Mentions(summary, "bought run item item008 for 200 gold"));
-        // Either game scene: the lobby before it is the seed's draw.
-        EXPECT_TRUE(Mentions(summary, fmt::format("with skill '{}'", c.skill)));
-        EXPECT_TRUE(Mentions(summary, fmt::format("used skill '{}'", c.skill)));
-        EXPECT_EQ(summary.errors, 0);
+        ASSERT_TRUE(summary.started.has_value()) << FormatSummary(summary);
+        EXPECT_EQ(summary.started->skill, c.skill);
+        EXPECT_EQ(summary.started->items, std::vector<std::string>{"item008"});
+        EXPECT_EQ(summary.started->goldBefore, c.goldLeft);
+        EXPECT_EQ(summary.errors, 0) << FormatSummary(summary);
     }
+}
+
+// The two Korean consents come first, each with its check button; then the start goes on as
+// anywhere else.
+TEST(HeadlessRun, OnAKoreanDeviceTheAutopilotGivesBothConsentsAndStartsARun) {
+    const platform::ScopedDataFolder folder;
+    const platform::ScopedEnvironmentVariable locale("LC_ALL", "ko_KR.UTF-8");
+    const HeadlessSummary summary = RunHeadless(HeadlessOptions{.seconds = kRunStartLimit, .seed = 2, .frameRate = 30.0f});
+    EXPECT_TRUE(Prefs::GetBoolean(PrefsKeys::ApplyPrivate, false)) << "both consents were given and stored";
+    ASSERT_TRUE(summary.started.has_value()) << FormatSummary(summary);
+    EXPECT_GE(summary.scenesLoaded, 4) << "consent, logo, lobby, game scene";
+    EXPECT_EQ(summary.errors, 0) << FormatSummary(summary);
 }
 
 // A copy of the shipped content that the game reads while the object lives, with one file
@@ -135,7 +162,7 @@ TEST(HeadlessRun, EveryTableIsReadOnceAProcessThoughTheRunStartsAfterTheLobby) {
     const platform::ScopedDataFolder folder;
     const int loadsBefore = TableMgr::LoadCount();
     const HeadlessSummary summary = RunHeadless(HeadlessOptions{.seconds = kRunStartLimit, .seed = 5, .frameRate = 30.0f});
-    ASSERT_TRUE(Mentions(summary, "run started in scene")) << FormatSummary(summary);
+    ASSERT_TRUE(summary.started.has_value()) << FormatSummary(summary);
     EXPECT_EQ(TableMgr::LoadCount() - loadsBefore, 1) << "consent, logo, lobby and game scene share one read";
 }
 
@@ -151,8 +178,7 @@ TEST(HeadlessRun, AnEquippedCharacterWithABrokenRowPlaysWithTheShippedValuesAndC
 
     const platform::ScopedDataFolder folder;
     const HeadlessSummary summary = RunHeadless(HeadlessOptions{.seconds = kRunLimit, .seed = 5, .frameRate = 30.0f});
-    ASSERT_TRUE(Mentions(summary, "the run ended")) << "the player dies as with the shipped table\n" << FormatSummary(summary);
-    ASSERT_TRUE(summary.run.has_value());
+    ASSERT_TRUE(summary.run.has_value()) << "the player dies as with the shipped table\n" << FormatSummary(summary);
     EXPECT_EQ(summary.run->skill, "OVP");
     EXPECT_GE(summary.run->skillsUsed, 1);
     EXPECT_LE(summary.run->skillsUsed, static_cast<int>(summary.run->playTime / 60.0f) + 2) << "one use a cool-down";

@@ -73,7 +73,14 @@ void Character::Update() {
     } else {
         SetMoveSlow(platform::Mathf::MoveTowards(moveSlowValue, targetMoveSlowValue, step));
     }
-    slowTimeValue = slowTimeValue > 0.0f ? slowTimeValue - kSlowTimeDecay * step : 0.0f;
+    if (slowTimeValue > 0.0f) {
+        slowTimeValue -= kSlowTimeDecay * step;
+        if (slowTimeValue <= 0.0f) {
+            EndTimedSlow();
+        }
+    } else {
+        slowTimeValue = 0.0f;
+    }
     if (platform::AudioSource* emitter = soundEmitter.Get()) {
         emitter->SetPitch(Time::TimeScale());
         emitter->SetVolume(platform::AudioSettings::EffectsVolume());
@@ -365,6 +372,15 @@ void Character::SlowCheck() {
     }
     targetMoveSlowValue = 1.0f;
     SetCurrentDebuffs(debuffs & ~Debuff::Slow);
+}
+
+// A timed slow wears off with its time, unless a slowing volume still holds the body.
+void Character::EndTimedSlow() {
+    slowTimeValue = 0.0f;
+    if (HasAny(debuffs, Debuff::Slow) && DebuffColliderCount(Debuff::Slow) == 0) {
+        targetMoveSlowValue = 1.0f;
+        SetCurrentDebuffs(debuffs & ~Debuff::Slow);
+    }
 }
 
 void Character::DebuffColliderEnter(Debuff debuff) {

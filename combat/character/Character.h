@@ -136,6 +136,7 @@ private:
     void                SpawnEffect(DebuffProperty& property, const char* templateName);
     void                ResetProperty(DebuffProperty& property);
     void                SlowCheck();
+    void                EndTimedSlow();
     int                 RollTickDamage(const DebuffProperty& property, bool withAccuracy, bool& isCritical) const;
     void                DealTick(int damage, bool isCritical);
     platform::Routine   BlazeProcess();

@@ -8,6 +8,8 @@
 #include "platform/physics/Collider.h"
 #include "platform/time/Time.h"
 
+#include <cmath>
+
 namespace game {
 
 void DropItem::ReadFields(const platform::FieldReader& fields) {
@@ -56,8 +58,18 @@ void DropItem::StartMagnet(platform::Transform& marker) {
     endMarker = &marker;
     isStartMagnet = true;
     startMarker = &GetTransform();
-    startTime = platform::Time::GameTime();
     journeyLength = (marker.Position() - GetTransform().Position()).Magnitude();
+}
+
+// Each 60 Hz frame covers 100 x itemMagnetSpeed / journeyLength of what is left (12 % for a drop
+// 6 units out), whatever the frame rate and however long the app has run: the share once grew
+// with the app's clock, which left early pulls crawling.
+float DropItem::PullShare(float deltaTime) const {
+    if (journeyLength <= 0.0f) {
+        return 1.0f;
+    }
+    const float perFrame = platform::Mathf::Clamp01(kPullSeconds * Common::itemMagnetSpeed / journeyLength);
+    return 1.0f - std::pow(1.0f - perFrame, deltaTime / kPullFrame);
 }
 
 void DropItem::Update() {
@@ -65,14 +77,8 @@ void DropItem::Update() {
     if (!isStartMagnet || target == nullptr || isRemoved) {
         return;
     }
-    // Each frame covers a share of what is left; the share grows with the time since the pull
-    // began, so a drop's pull does not depend on how long the app has been running.
-    const float pulled = platform::Time::GameTime() - startTime;
-    const float share = journeyLength > 0.0f
-        ? platform::Mathf::Clamp01(pulled * Common::itemMagnetSpeed / journeyLength)
-        : 1.0f;
     platform::Transform& node = GetTransform();
-    node.SetPosition(platform::Vector3::Lerp(node.Position(), target->Position(), share));
+    node.SetPosition(platform::Vector3::Lerp(node.Position(), target->Position(), PullShare(platform::Time::DeltaTime())));
 }
 
 }  // namespace game

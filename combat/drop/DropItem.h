@@ -28,7 +28,7 @@ public:
     bool                isStartMagnet = false;
     platform::Ref<platform::Transform> startMarker;
     platform::Ref<platform::Transform> endMarker;
-    // Game time when the pull began.
+    // Reference time of the pull; stays 0.
     float               startTime = 0.0f;
     float               journeyLength = 0.0f;
 
@@ -48,6 +48,11 @@ protected:
     void                Update() override;
 
 private:
+    static constexpr float kPullSeconds = 100.0f;
+    static constexpr float kPullFrame = 1.0f / 60.0f;
+
+    // The share of the way left that a pull covers in a frame of that length.
+    float               PullShare(float deltaTime) const;
     platform::Routine   Lifetime();
     // Destroys the drop and gives its radar dot back, once.
     void                Remove();

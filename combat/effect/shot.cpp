@@ -7,6 +7,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/DebugDraw.h"
 
 namespace game {
 
@@ -16,10 +17,11 @@ void shot::ReadFields(const platform::FieldReader& fields) {
 }
 
 void shot::Update() {
+    const platform::Vector3 forward = GetTransform().Forward();
+    platform::DebugDraw::DrawRay(GetTransform().Position(), forward * Range, platform::Color(1.0f, 0.0f, 0.0f, 1.0f));
     if (!platform::Input::GetKeyDown(platform::Key::Space)) {
         return;
     }
-    const platform::Vector3 forward = GetTransform().Forward();
     platform::RaycastHit hit;
     if (!platform::Physics::Raycast(GetTransform().Position(), forward, Range, platform::Physics::kDefaultRaycastLayers, hit)) {
         return;

@@ -4,8 +4,9 @@
 
 namespace game {
 
-// Demonstration script shipped with the effect templates: the space key casts a ray Range ahead
-// and pushes a struck body tagged "Box" with Power. No game rule uses it.
+// Demonstration script shipped with the effect templates: a red debug ray shows Range ahead every
+// frame, and the space key casts a ray that far and pushes a struck body tagged "Box" with Power.
+// No game rule uses it.
 class shot : public platform::Component {
 public:
     float               Power = 200.0f;
@@ -15,7 +16,6 @@ public:
     void                ReadFields(const platform::FieldReader& fields) override;
 
 protected:
-    // The debug ray the original draws ahead every frame is an editor aid; nothing draws here.
     void                Update() override;
 };
 

@@ -2,6 +2,7 @@
 
 #include "combat/player/MechSwap.h"
 #include "combat/player/PlayerParts.h"
+#include "combat/skill/PlayerSkill.h"
 #include "combat/weapon/Weapon.h"
 #include "platform/base/Log.h"
 
@@ -9,6 +10,7 @@ namespace game {
 
 void AlternativeCharacter::SetTargetPlayerCharacter(PlayerCharacter& target) {
     targetPlayerCharacter = &target;
+    playerSkill = GetComponent<PlayerSkill>();
     Weapon* minigun = GetComponentInChildren<Weapon>(true);
     PlayerParts* parts = playerParts.Get();
     if (minigun == nullptr || parts == nullptr) {

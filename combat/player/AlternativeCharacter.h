@@ -5,6 +5,8 @@
 
 namespace game {
 
+class PlayerSkill;
+
 // The heavy-armour mech with its minigun, standing in for the player during the minigun skill
 // and the crystal and video revivals. It takes no damage, gets no abilities (so it never heats
 // up) and is otherwise driven like the player.
@@ -13,8 +15,11 @@ public:
     static constexpr int kMinigunDamage = 200;
 
     platform::Ref<PlayerCharacter> targetPlayerCharacter;
+    // The skill on the mech's own object.
+    platform::Ref<PlayerSkill> playerSkill;
 
-    // Binds the mech to the player it replaces and arms the minigun on its own template.
+    // Binds the mech to the player it replaces, takes its skill and arms the minigun on its own
+    // template.
     void                SetTargetPlayerCharacter(PlayerCharacter& target);
 
     using Character::Hit;

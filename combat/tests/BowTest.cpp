@@ -165,6 +165,11 @@ TEST_F(BowTest, TheMarkerFollowsTheCarrierAndShowsTheModeClock) {
     engine.RunFor(0.3);
     EXPECT_TRUE(Vector3::Approximately(holder->Position(), {3.0f, height, -2.0f}, 1e-4f));
     EXPECT_NEAR(bow.selectEffect->PlaybackTime(), bow.selectTime, 1e-3f) << "simulated to the clock";
+
+    const platform::Ref<platform::GameObject> marker(&holder->GetGameObject());
+    platform::Object::Destroy(&bow.GetGameObject());
+    engine.RunFrames(2);
+    EXPECT_TRUE(marker) << "the marker lives for the scene, not with the bow";
 }
 
 // The critical arrow at the damage slot's level rolls from that level's step; a level past the
@@ -347,15 +352,15 @@ TEST_F(BowTest, TheExplosiveArrowsDamageComesFromWhereItEnded) {
     }
 }
 
-// The carrier stands at the origin; the line runs 1.1 up, from 1.2 to 10 ahead of it.
-TEST_F(BowTest, TheLaserSightFollowsTheAimAndStopsAtWalls) {
-    struct Case { float yaw; float wallAt; float start; float end; const char* why; };
+// The carrier stands at the origin; the line runs 1.1 up, from 1.2 to 10 ahead of it, whatever
+// stands in its way.
+TEST_F(BowTest, TheLaserSightFollowsTheAimToItsFullRange) {
+    struct Case { float yaw; float wallAt; const char* why; };
     const Case cases[] = {
-        {0.0f, 0.0f, 1.2f, 10.0f, "open ground: the full range"},
-        {90.0f, 0.0f, 1.2f, 10.0f, "the carrier turned: the line turns with it"},
-        {0.0f, 5.0f, 1.2f, 5.0f, "a wall ahead: the line ends on its face"},
-        {90.0f, 5.0f, 1.2f, 10.0f, "the wall is no longer ahead"},
-        {0.0f, 0.8f, 0.8f, 0.8f, "a wall nearer than the line's start: nothing is drawn past it"},
+        {0.0f, 0.0f, "open ground"},
+        {90.0f, 0.0f, "the carrier turned: the line turns with it"},
+        {0.0f, 5.0f, "a wall ahead: the line still reaches its range"},
+        {0.0f, 0.8f, "a wall nearer than the line's start"},
     };
     Bow& bow = EquipBow();
     bow.AttackWait();
@@ -372,8 +377,8 @@ TEST_F(BowTest, TheLaserSightFollowsTheAimAndStopsAtWalls) {
         const Vector3 forward = carrier->GetTransform().Forward();
         const Vector3 origin = Vector3::Up() * height;
         ASSERT_EQ(line->PositionCount(), 2);
-        EXPECT_TRUE(Vector3::Approximately(line->GetPosition(0), origin + forward * c.start, 1e-3f));
-        EXPECT_TRUE(Vector3::Approximately(line->GetPosition(1), origin + forward * c.end, 1e-3f));
+        EXPECT_TRUE(Vector3::Approximately(line->GetPosition(0), origin + forward * scope->fSpawnStartPoint, 1e-3f));
+        EXPECT_TRUE(Vector3::Approximately(line->GetPosition(1), origin + forward * scope->fScopeRange, 1e-3f));
         const float width = line->StartWidth();
         EXPECT_LE(width, scope->maxWidth + 1e-5f);
         EXPECT_GE(width, 0.1f * scope->maxWidth - 1e-5f) << "the pulse never falls below the lowest width";
@@ -383,18 +388,26 @@ TEST_F(BowTest, TheLaserSightFollowsTheAimAndStopsAtWalls) {
     }
 }
 
-TEST_F(BowTest, TheLaserSightKeepsWobblingAfterItWasHiddenAndShownAgain) {
+TEST_F(BowTest, TheLaserSightWobblesOnOneScheduleThatShowingItAgainDoesNotRestart) {
     Bow& bow = EquipBow();
     bow.AttackWait();
     engine.RunFrame();
-    bow.Attack();
-    engine.RunFor(0.3);
-    bow.AttackWait();
     const LaserScope* scope = bow.goLaserScope->GetComponent<LaserScope>();
+    for (int shot = 0; shot < 20; ++shot) {
+        const float aniDir = scope->aniDir;
+        const float due = scope->wobbleTime;
+        bow.Attack();           // hides the sight
+        engine.RunFrame();
+        bow.AttackWait();       // shows it again
+        engine.RunFrame();
+        if (platform::Time::GameTime() < due) {
+            EXPECT_EQ(scope->aniDir, aniDir) << "shot " << shot << ": no step before its time";
+        }
+    }
     const float aniDir = scope->aniDir;
     const float minWidth = scope->minWidth;
     engine.RunFor(3.0);
-    EXPECT_NE(scope->aniDir, aniDir);
+    EXPECT_NE(scope->aniDir, aniDir) << "it keeps wobbling";
     EXPECT_NE(scope->minWidth, minWidth);
     EXPECT_GE(scope->minWidth, 0.1f);
     EXPECT_LE(scope->minWidth, 1.0f);

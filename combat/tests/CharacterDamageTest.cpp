@@ -132,6 +132,35 @@ TEST_F(DamageTest, SlowingPoolsLiftOnlyWhenTheLastIsLeft) {
     EXPECT_EQ(character->DebuffColliderCount(Debuff::Slow), 0) << "an extra exit never goes below 0";
 }
 
+// slowTime runs down ten times faster than game time: a duration of 2 lasts 0.2 s.
+TEST_F(DamageTest, ATimedSlowWearsOffAndTheSpeedComesBackUnlessAPoolStillHoldsIt) {
+    struct Case { bool inPool; bool slowAfter; const char* why; };
+    const Case cases[] = {
+        {false, false, "its time is up: the slow ends"},
+        {true, true, "a slowing pool still holds the body"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        if (c.inPool) {
+            character->DebuffColliderEnter(Debuff::Slow);
+        }
+        character->SetDebuff(Debuff::Slow, 0.5f, 2.0f);
+        engine.RunFor(0.1);
+        EXPECT_LT(character->moveSlow(), 1.0f) << "slowing down";
+        engine.RunFor(1.0);
+        EXPECT_EQ(HasAny(character->currentDebuffs(), Debuff::Slow), c.slowAfter);
+        EXPECT_FLOAT_EQ(character->slowTime(), 0.0f);
+        if (c.slowAfter) {
+            EXPECT_FLOAT_EQ(character->moveSlow(), 0.5f);
+            character->DebuffColliderExit(Debuff::Slow);
+        } else {
+            EXPECT_FLOAT_EQ(character->moveSlow(), 1.0f) << "back to full speed";
+        }
+        engine.RunFor(1.0);
+        EXPECT_FLOAT_EQ(character->moveSlow(), 1.0f);
+    }
+}
+
 TEST_F(DamageTest, StunWhileSlowedClearsTheSlow) {
     character->SetDebuff(Debuff::Slow, 0.3f, 2.0f);
     EXPECT_EQ(character->targetMoveSlow(), 0.3f);

@@ -2,6 +2,8 @@
 
 #include "platform/anim/AnimatorController.h"
 
+#include <utility>
+
 namespace game {
 namespace {
 
@@ -112,6 +114,56 @@ TEST_F(KnockbackGuards, DeadCharacterPlaysAtFullSpeedWhateverTheSlow) {
     character->isDead = true;
     driver->AnimSpeed(0.25f);
     EXPECT_EQ(machine.Speed(), 1.0f);
+}
+
+// An attack clip of one second with an enter event at 0.5 (left hand) and a stay event at 0.75
+// (right hand), which eases over 0.6 s into the attack's end once the trigger is let go.
+constexpr const char* kAttackController = R"({
+    "parameters": [{"name": "Attack", "type": "Bool", "default": true}],
+    "defaultState": "Attack",
+    "states": [
+        {"name": "Attack", "tag": "AttackStay", "length": 1.0, "loop": true, "events": [
+            {"time": 0.5, "function": "AttackEventEnter", "int": 1},
+            {"time": 0.75, "function": "AttackEventStay", "int": 0}]},
+        {"name": "AttackExit", "tag": "AttackExit", "length": 1.0, "loop": false}
+    ],
+    "transitions": [
+        {"from": "Attack", "to": "AttackExit", "duration": 0.6, "conditions": [{"parameter": "Attack", "mode": "IfNot"}]}
+    ]
+})";
+
+// Writes down the attack events its animator passes on.
+class FiringCharacter : public DummyCharacter {
+public:
+    std::vector<std::pair<bool, int>> attacks;
+    void AttackEvent(bool isAttack, int eventType) override { attacks.emplace_back(isAttack, eventType); }
+};
+
+TEST(CharacterAnimatorEvents, AttackEventsFireOnlyWhileTheAttackHoldsAndNeverInTheEaseToItsEnd) {
+    using Fired = std::vector<std::pair<bool, int>>;
+    constexpr int kLeft = static_cast<int>(CharacterAnimator::AttackEvent::AttackLeft);
+    constexpr int kRight = static_cast<int>(CharacterAnimator::AttackEvent::AttackRight);
+    struct Case { double releaseAt; Fired fired; const char* why; };
+    const Case cases[] = {
+        {0.9, {{true, kLeft}, {true, kRight}}, "held past both: enter and stay fire, the next loop's enter does not"},
+        {0.6, {{true, kLeft}}, "let go after the enter: the stay falls in the ease to the end"},
+        {0.3, {}, "let go before both: the ease into a state tagged AttackExit lets neither through"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        platform::Engine engine(platform::EngineSettings{.frameRate = 50.0f, .fixedDeltaTime = 0.02f, .seed = 5});
+        platform::GameObject& root = engine.ActiveScene().CreateObject("Fighter");
+        FiringCharacter& character = root.AddComponent<FiringCharacter>();
+        platform::GameObject& model = engine.ActiveScene().CreateObject("Model", &root.GetTransform());
+        platform::Animator& machine = model.AddComponent<platform::Animator>();
+        machine.SetController(platform::AnimatorController::FromJson(kAttackController, "Attack"));
+        ASSERT_NE(character.GetComponentAnimator<CharacterAnimator>(), nullptr);
+        engine.RunFrame();
+        engine.RunFor(c.releaseAt - engine.GetTime().time);
+        machine.SetBool("Attack", false);
+        engine.RunFor(1.5);
+        EXPECT_EQ(character.attacks, c.fired);
+    }
 }
 
 TEST(CharacterAnimatorLookup, NoAnimatorAnywhereIsLogged) {

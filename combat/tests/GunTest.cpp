@@ -3,11 +3,14 @@
 #include "combat/hit/RaycastHitCollider.h"
 #include "combat/weapon/BulletController.h"
 #include "combat/weapon/Gun.h"
+#include "combat/weapon/GunFlash.h"
 #include "combat/weapon/Minigun.h"
+#include "combat/weapon/Railgun.h"
 #include "combat/weapon/Shotgun.h"
 #include "combat/weapon/Sniper.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -227,6 +230,66 @@ TEST_F(GunTest, SniperDeals999CriticalAtTheAimThenPiercesTheLineOfFire) {
         }
         platform::Object::Destroy(&gun.GetGameObject());
         engine.RunFrame();
+    }
+}
+
+// Eight enemies in a row, 2 units apart from 4 units out, or a wall among them: the slug pierces
+// seven characters with a roll each and an impact at each, and ends with an impact where it stops.
+TEST_F(GunTest, RailgunSlugPiercesSevenEnemiesWithAnImpactAtEachAndEndsWithOne) {
+    struct Case { const char* why; float wallAt; int struck; float endZ; };
+    const Case cases[] = {
+        {"eight in a row: the eighth is spared", 0.0f, 7, 16.0f},
+        {"a wall after the third", 9.0f, 3, 9.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        Railgun& railgun = Equip<Railgun>("Weapon_Railgun", "rl3");
+        railgun.criProbability = 0.0f;
+        std::vector<TargetDummy*> row;
+        for (int index = 0; index < 8; ++index) {
+            row.push_back(&AddDummy("Enemy" + std::to_string(index), {0.0f, 0.0f, 4.0f + 2.0f * index}, "Enemy", 100000));
+        }
+        platform::GameObject* wall = c.wallAt > 0.0f ? &AddWall("Wall", {0.0f, 0.0f, c.wallAt}) : nullptr;
+        engine.RunFrame();
+
+        railgun.Attack();
+        ASSERT_NE(railgun.gunFlash.Get(), nullptr);
+        EXPECT_GT(railgun.gunFlash->value, 0.0f) << "the flash fires";
+        ASSERT_NE(railgun.paFrontBlast.Get(), nullptr) << "the flash's own particles are the front blast";
+        EXPECT_TRUE(railgun.paFrontBlast->IsPlaying());
+        engine.RunFor(0.5);   // at 60 units a second: past the row, before the impacts fade
+
+        int struck = 0;
+        for (const TargetDummy* enemy : row) {
+            ASSERT_LE(enemy->received.size(), 1u) << enemy->Name();
+            if (!enemy->received.empty()) {
+                ++struck;
+                EXPECT_GE(enemy->received[0].damage, static_cast<int>(std::lround(railgun.accuracy * railgun.damage)));
+                EXPECT_LE(enemy->received[0].damage, railgun.damage);
+            }
+        }
+        EXPECT_EQ(struck, c.struck);
+        EXPECT_TRUE(row[0]->received.size() == 1 && row[static_cast<std::size_t>(c.struck) - 1]->received.size() == 1)
+            << "the nearest ones";
+        std::vector<float> impacts;
+        for (const platform::GameObject* root : engine.ActiveScene().RootObjects()) {
+            if (root->Name() == "Fx_Railgun_Impact") {
+                impacts.push_back(root->GetTransform().Position().z);
+            }
+        }
+        ASSERT_EQ(impacts.size(), static_cast<std::size_t>(c.struck) + 1) << "one at each struck enemy and one at the end";
+        std::sort(impacts.begin(), impacts.end());
+        EXPECT_NEAR(impacts.front(), 4.0f, 1e-3f) << "on the first enemy";
+        EXPECT_NEAR(impacts.back(), c.endZ, 1.0f) << "where the slug stopped";
+
+        for (TargetDummy* enemy : row) {
+            platform::Object::Destroy(&enemy->GetGameObject());
+        }
+        if (wall != nullptr) {
+            platform::Object::Destroy(wall);
+        }
+        platform::Object::Destroy(&railgun.GetGameObject());
+        engine.RunFor(1.0);   // the impacts fade
     }
 }
 

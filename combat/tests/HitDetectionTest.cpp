@@ -1,8 +1,10 @@
 #include "WeaponTestRig.h"
 
+#include "combat/hit/ParticleHitCollider.h"
 #include "combat/hit/RaycastHitCollider.h"
 #include "combat/hit/SingleHitCollider.h"
 #include "combat/weapon/BulletController.h"
+#include "platform/render/ParticleSystem.h"
 
 #include <string>
 #include <vector>
@@ -200,6 +202,51 @@ TEST_F(HitDetectionTest, ALastingVolumeHoldsEveryBodyAndReleasesOnlyTheOneThatLe
     walk(player, at + Vector3(0.0f, 0.0f, 8.0f));
     EXPECT_EQ(reports.exits, (Names{"Decoy", "Player"}));
     EXPECT_TRUE(volume.Targets().empty());
+}
+
+// A particle fired along +z at a body standing across its path, 3 units out.
+TEST_F(HitDetectionTest, AParticleStrikingACharacterOnAFilteredTagIsOneHit) {
+    struct Case { const char* why; const char* layer; const char* tag; bool character; bool disabled; Names hits; };
+    const Case cases[] = {
+        {"an enemy", "Enemy", "Enemy", true, false, {"Target#1"}},
+        {"disabling the source does not stop particle hits", "Enemy", "Enemy", true, true, {"Target#1"}},
+        {"a tag outside the filter", "Enemy", "Player", true, false, {}},
+        {"a body without a character", "Enemy", "Enemy", false, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        platform::GameObject& target = Body("Target", {0.0f, 0.0f, 3.0f}, c.layer);
+        target.SetTag(c.tag);
+        platform::CapsuleCollider& volume = *target.GetComponent<platform::CapsuleCollider>();
+        volume.SetRadius(2.0f);   // wider than the emitter's cone at this distance
+        volume.SetHeight(6.0f);
+        if (c.character) {
+            target.AddComponent<TargetDummy>().MaxHealth = 100;
+        }
+        platform::GameObject& stream = engine.ActiveScene().CreateObject("Stream");
+        stream.GetTransform().SetPosition({0.0f, 1.0f, 0.0f});
+        stream.GetTransform().SetEulerAngles({90.0f, 0.0f, 0.0f});
+        platform::ParticleSystem& particles = stream.AddComponent<platform::ParticleSystem>(
+            platform::ParticleSystemMain{.startLifetime = 2.0f, .startSpeed = 10.0f, .playOnAwake = false},
+            platform::ParticleSystemEmission{.rateOverTime = 0.0f, .bursts = {}});
+        particles.Collision().enabled = true;
+        particles.Collision().collidesWith = platform::LayerMask::GetMask("Enemy");
+        ParticleHitCollider& source = stream.AddComponent<ParticleHitCollider>();
+        source.SetHitProperty(0, {"Enemy"});
+        Reports reports;
+        reports.Listen(source);
+        if (c.disabled) {
+            source.Disable();
+        }
+        engine.RunFrame();
+        particles.Emit(1);
+        engine.RunFor(0.5);
+        EXPECT_EQ(reports.HitNames(), c.hits);
+        EXPECT_EQ(particles.ParticleCount(), 0) << "the particle died on the body";
+        platform::Object::Destroy(&target);
+        platform::Object::Destroy(&stream);
+        engine.RunFrame();
+    }
 }
 
 }  // namespace

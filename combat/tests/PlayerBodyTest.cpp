@@ -2,6 +2,7 @@
 
 #include "combat/player/AlternativeCharacter.h"
 #include "combat/player/ItemMagnet.h"
+#include "combat/skill/HeavyGunner.h"
 #include "platform/assets/ComponentRegistry.h"
 #include "platform/assets/Resources.h"
 #include "platform/audio/AudioSource.h"
@@ -227,6 +228,9 @@ TEST_F(BodyTest, HeavyGunnerTemplateIsAnArmedMech) {
     mech->SetTargetPlayerCharacter(*player);
     ASSERT_NE(mech->playerParts->WeaponRight.Get(), nullptr);
     EXPECT_EQ(mech->playerParts->WeaponRight->damage, 200);
+    ASSERT_NE(dynamic_cast<HeavyGunner*>(mech->playerSkill.Get()), nullptr) << "the skill on the mech's own object";
+    EXPECT_EQ(mech->playerSkill->skillID, "nOC");
+    ASSERT_TRUE(mech->playerSkill->ability.has_value()) << "with the heavy armour's values";
     EXPECT_TRUE(mech->playerController->Enabled()) << "the mech gets no abilities, so no set-up enables it";
     engine.RunFrame();
     EXPECT_TRUE(mech->isInvincible);

@@ -144,22 +144,25 @@ TEST_F(RunFixture, ExperienceGivesOneLevelPerFrameAtTheThresholdsOfLevelExp) {
     BuildScene();
     PlayerAbilityMgr& manager = StartAbilities();
     manager.LevelExp = {10, 20};
-    struct Case { int level; int exp; bool dead; int levelAfter; int expAfter; const char* why; };
+    // A level heals the player fully; the case starts with 1 health left.
+    struct Case { int level; int exp; bool dead; int levelAfter; int expAfter; bool healed; const char* why; };
     const Case cases[] = {
-        {1, 9, false, 1, 9, "below the first threshold"},
-        {1, 25, false, 2, 15, "one level a frame, the rest kept"},
-        {2, 20, false, 3, 0, "level 2 needs the second entry"},
-        {5, 19, false, 5, 19, "beyond the list the last entry holds"},
-        {5, 20, false, 6, 0, "beyond the list the last entry holds"},
-        {1, 50, true, 1, 50, "no level while dead"},
+        {1, 9, false, 1, 9, false, "below the first threshold"},
+        {1, 25, false, 2, 15, true, "one level a frame, the rest kept"},
+        {2, 20, false, 3, 0, true, "level 2 needs the second entry"},
+        {5, 19, false, 5, 19, false, "beyond the list the last entry holds"},
+        {5, 20, false, 6, 0, true, "beyond the list the last entry holds"},
+        {1, 50, true, 1, 50, false, "no level while dead"},
     };
     for (const Case& c : cases) {
         manager.currentLevel = c.level;
         manager.currecntExp = c.exp;
         Player().isDead = c.dead;
+        Player().SetHealth(1);
         manager.CheckExperience();
         EXPECT_EQ(manager.currentLevel, c.levelAfter) << c.why;
         EXPECT_EQ(manager.currecntExp, c.expAfter) << c.why;
+        EXPECT_EQ(Player().Health, c.healed ? Player().MaxHealth : 1) << c.why;
     }
     Player().isDead = false;
     PlayerAbilityMgr::EnemyDead(7.9f);

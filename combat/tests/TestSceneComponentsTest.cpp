@@ -1,6 +1,7 @@
 #include "CharacterTestFixture.h"
 
 #include "combat/CombatComponents.h"
+#include "combat/effect/shot.h"
 #include "combat/input/UIJoystick.h"
 #include "combat/testscene/Basic_Move.h"
 #include "combat/testscene/CarController.h"
@@ -20,7 +21,11 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/math/Quaternion.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/DebugDraw.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Widget.h"
 
@@ -386,6 +391,32 @@ TEST(TestSceneTemplateTest, FieldsComeFromTheTemplate) {
     EXPECT_EQ(rig->GetComponent<UIJoystick_Temp>()->dragRadius, 60.0f);
     EXPECT_EQ(rig->GetComponent<UIJoystick_Temp>()->stickType, UIJoystick_Temp::StickType::DragAndRotation);
     EXPECT_EQ(rig->GetComponent<CarController>()->maxMotorTorque, 300.0f);
+}
+
+// The effect templates' demo: a red ray Range ahead every frame; space pushes a "Box" it strikes.
+TEST_F(TestSceneRig, ShotDrawsItsRayEveryFrameAndSpacePushesTheBoxItStrikes) {
+    engine.AddSystem(std::make_unique<platform::PhysicsWorld>());
+    platform::GameObject& gun = Create("Gun");
+    shot& demo = gun.AddComponent<shot>();
+    platform::GameObject& box = Create("Box");
+    box.SetTag("Box");
+    box.GetTransform().SetPosition({0.0f, 0.0f, 6.0f});
+    box.AddComponent<platform::BoxCollider>();
+    platform::Rigidbody& body = box.AddComponent<platform::Rigidbody>();
+    body.SetUseGravity(false);
+    for (int frame = 0; frame < 3; ++frame) {
+        engine.RunFrame();
+        const std::vector<platform::DebugDraw::Line>& lines = platform::DebugDraw::CurrentLines();
+        ASSERT_EQ(lines.size(), 1u) << "one ray this frame, none left from the last";
+        EXPECT_EQ(lines[0].start, Vector3::Zero());
+        EXPECT_TRUE(Vector3::Approximately(lines[0].end, {0.0f, 0.0f, demo.Range}, 1e-4f));
+        EXPECT_EQ(lines[0].color, platform::Color(1.0f, 0.0f, 0.0f, 1.0f));
+    }
+    platform::LogCapture log;
+    input->TapKey(Key::Space);
+    engine.RunFrames(10);
+    EXPECT_TRUE(log.Contains("Box")) << "the struck collider's name";
+    EXPECT_GT(box.GetTransform().Position().z, 6.0f) << "pushed forward";
 }
 
 }  // namespace

@@ -76,6 +76,7 @@ void Bow::Start() {
     CheckDamageLevels();
 }
 
+// The marker and its follower belong to the scene: they stay when this bow goes.
 void Bow::MakeSelectEffect() {
     platform::ParticleSystem* marker = CustomMathf::Spawn<platform::ParticleSystem>(goSelectEffect);
     if (marker == nullptr) {
@@ -84,7 +85,6 @@ void Bow::MakeSelectEffect() {
     selectEffect = marker;
     platform::Transform& carrier = CarrierTransform();
     platform::GameObject& holder = GetGameObject().GetScene().CreateObject("SelectEffect");
-    selectHolder = &holder;
     const platform::Vector3 at = carrier.Position();
     holder.GetTransform().SetPosition({at.x, marker->GetTransform().Position().y, at.z});
     holder.AddComponent<UITargetPosition>().target = &carrier;
@@ -121,13 +121,6 @@ std::vector<std::string> Bow::CheckDamageTable(const BowDamageInfo& info, int le
         }
     }
     return lines;
-}
-
-void Bow::OnDestroy() {
-    // The marker follows this bow's carrier: a new bow (after the mech) makes its own.
-    if (platform::GameObject* holder = selectHolder.Get()) {
-        platform::Object::Destroy(holder);
-    }
 }
 
 void Bow::Update() {

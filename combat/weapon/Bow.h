@@ -75,7 +75,6 @@ public:
 protected:
     void                Start() override;
     void                Update() override;
-    void                OnDestroy() override;
 
 private:
     using ArrowHit = void (Bow::*)(HitCollider&, Character&, int);
@@ -92,8 +91,6 @@ private:
                                    bool explodes);
     void                ArrowHitRoll(BowType type, Character& target) const;
     platform::Routine   SelectHideLater();
-
-    platform::Ref<platform::GameObject> selectHolder;
 };
 
 }  // namespace game

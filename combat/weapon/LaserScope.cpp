@@ -4,9 +4,7 @@
 #include "combat/weapon/Weapon.h"
 #include "platform/assets/FieldReader.h"
 #include "platform/base/Random.h"
-#include "platform/core/LayerMask.h"
 #include "platform/math/Mathf.h"
-#include "platform/physics/Physics.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/time/Time.h"
 
@@ -35,21 +33,21 @@ void LaserScope::Start() {
     lRenderer = GetComponent<platform::LineRenderer>();
     isLaserScope = false;
     root = &GetTransform().Root();
+    wobbleTime = platform::Time::GameTime();
+    Wobble();
 }
 
-void LaserScope::OnEnable() {
-    StartCoroutine(Wobble());
-}
-
-platform::Routine LaserScope::Wobble() {
-    while (true) {
-        aniDir = aniDir * 0.9f + platform::Random::Range(0.5f, 1.5f) * 0.1f;
-        minWidth = minWidth * 0.8f + platform::Random::Range(0.1f, 1.0f) * 0.2f;
-        co_await platform::WaitForSeconds{2.0f * platform::Random::Range(0.0f, 1.0f)};
+void LaserScope::Wobble() {
+    if (platform::Time::GameTime() < wobbleTime) {
+        return;
     }
+    aniDir = aniDir * 0.9f + platform::Random::Range(0.5f, 1.5f) * 0.1f;
+    minWidth = minWidth * 0.8f + platform::Random::Range(0.1f, 1.0f) * 0.2f;
+    wobbleTime = platform::Time::GameTime() + 2.0f * platform::Random::Range(0.0f, 1.0f);
 }
 
 void LaserScope::Update() {
+    Wobble();
     const Weapon* held = weapon.Get();
     const Character* carrier = held != nullptr ? held->targetCharacter.Get() : nullptr;
     if (carrier == nullptr || !lRenderer) {
@@ -81,21 +79,9 @@ void LaserScope::Place(const platform::Transform& carrier) {
     }
     const platform::Vector3 origin = top->Position() + platform::Vector3::Up() * fSpawnHeight;
     const platform::Vector3 forward = carrier.Forward();
-    const float end = Reach(origin, forward);
-    // A wall nearer than the line's start folds the line onto the wall.
-    const float start = std::min(fSpawnStartPoint, end);
     lRenderer->SetPositionCount(2);
-    lRenderer->SetPosition(0, origin + forward * start);
-    lRenderer->SetPosition(1, origin + forward * end);
-}
-
-float LaserScope::Reach(const platform::Vector3& origin, const platform::Vector3& dir) const {
-    platform::RaycastHit hit;
-    const platform::LayerMask walls = platform::LayerMask::GetMask("EnemyShield", "Default");
-    if (fScopeRange > 0.0f && platform::Physics::Raycast(origin, dir, fScopeRange, walls, hit, false)) {
-        return hit.distance;
-    }
-    return fScopeRange;
+    lRenderer->SetPosition(0, origin + forward * fSpawnStartPoint);
+    lRenderer->SetPosition(1, origin + forward * fScopeRange);
 }
 
 }  // namespace game

@@ -3,7 +3,6 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Vector3.h"
-#include "platform/time/Routine.h"
 
 namespace platform {
 class LineRenderer;
@@ -13,8 +12,8 @@ namespace game {
 
 class Weapon;
 
-// The bow's laser sight: a pulsing, scrolling line ahead of the carrier at a fixed height. It
-// follows the carrier's facing and ends at the first shield or wall in its way.
+// The bow's laser sight: a pulsing, scrolling line ahead of the carrier at a fixed height, from
+// fSpawnStartPoint to fScopeRange along the carrier's facing.
 class LaserScope : public platform::Component {
 public:
     float               scrollSpeed = 0.5f;
@@ -34,23 +33,21 @@ public:
     float               fSpawnHeight = 2.0f;
     float               fSpawnStartPoint = 2.0f;
     float               fScopeRange = 10.0f;
+    // Game time of the wobble's next step.
+    float               wobbleTime = 0.0f;
 
     // "scrollSpeed", "pulseSpeed", "maxWidth", "minWidth", "fSpawnHeight", "fSpawnStartPoint",
     // "fScopeRange".
     void                ReadFields(const platform::FieldReader& fields) override;
 
-    // How far ahead of origin along dir the line may reach: fScopeRange, or less where a shield
-    // or a wall stands in the way.
-    float               Reach(const platform::Vector3& origin, const platform::Vector3& dir) const;
-
 protected:
-    // The sight is hidden at every shot, which ends its routines: each showing wobbles anew.
-    void                OnEnable() override;
     void                Start() override;
     void                Update() override;
 
 private:
-    platform::Routine   Wobble();
+    // Started once, at the start; its schedule outlives the hiding at every shot, so the wobble
+    // carries on where it was whenever the sight shows again.
+    void                Wobble();
     void                Pulse();
     void                Scroll();
     void                Place(const platform::Transform& carrier);

@@ -1,6 +1,8 @@
 #include "foundation/tests/UiSceneFixture.h"
 #include "platform/ui/UiTestDriver.h"
 
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace game::testing {
@@ -45,42 +47,64 @@ TEST_F(PopupTest, AQuestionAfterAnIconNoticeShowsThePlainLabel) {
     EXPECT_FALSE(Shown(box->goAccept));
 }
 
-TEST_F(PopupTest, BackKeyOnANoticeRunsOkOnceAndRestoresTheStack) {
-    int oks = 0;
-    LobbyPopup::SetAcceptPopup("Saved", [&oks] { ++oks; LobbyPopup::Hide(); });
-    EXPECT_EQ(screen->popupMono.Count(), 2);
+// Every way a player closes the box: its buttons and the back key, on a notice and on a question.
+// Each runs one handler once, takes the box off the stack, and leaves the next back key to the
+// screen below.
+struct CloseCase {
+    const char*         why;
+    bool                question;
+    bool                handlersHide;   // the callers' handlers hide the box; one that does not still closes it
+    const char*         press;          // none: the back key
+    std::vector<std::string> ran;
+};
 
-    UiTestDriver::BackKey();
+void PrintTo(const CloseCase& c, std::ostream* out) {
+    *out << c.why;
+}
 
-    EXPECT_EQ(oks, 1);
-    EXPECT_FALSE(box->isShow);
-    EXPECT_FALSE(Shown(box->goPopup));
-    EXPECT_EQ(screen->popupMono.Count(), 1);
-    EXPECT_EQ(screen->popupMono.Peek(), screen);
-    EXPECT_EQ(screen->bottomCloses, 0);
+struct PopupClose : PopupTest, ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(PopupClose, RunsItsOneHandlerAndGivesTheStackBack) {
+    const CloseCase& c = GetParam();
+    std::vector<std::string> ran;
+    const auto handler = [&ran, &c](const char* name) {
+        return [&ran, &c, name] {
+            ran.push_back(name);
+            if (c.handlersHide) {
+                LobbyPopup::Hide();
+            }
+        };
+    };
+    if (c.question) {
+        LobbyPopup::SetChoosePopup("Quit?", handler("ok"), handler("cancel"));
+    } else {
+        LobbyPopup::SetAcceptPopup("Saved", handler("ok"));
+    }
+    ASSERT_EQ(screen->popupMono.Count(), 2);
+
+    if (c.press == nullptr) {
+        UiTestDriver::BackKey();
+    } else {
+        ASSERT_TRUE(UiTestDriver::PressButton(c.press)) << c.press;
+    }
+    EXPECT_EQ(ran, c.ran) << c.why;
+    EXPECT_FALSE(box->isShow) << c.why;
+    EXPECT_FALSE(Shown(box->goPopup)) << c.why;
+    EXPECT_EQ(screen->popupMono.Count(), 1) << c.why;
+    EXPECT_EQ(screen->popupMono.Peek(), screen) << c.why;
 
     UiTestDriver::BackKey();   // only the screen is left: its own close
-    EXPECT_EQ(screen->bottomCloses, 1);
-    EXPECT_EQ(oks, 1);
+    EXPECT_EQ(screen->bottomCloses, 1) << c.why;
+    EXPECT_EQ(ran, c.ran) << c.why << ": nothing runs twice";
 }
 
-TEST_F(PopupTest, BackKeyOnAQuestionRunsCancelOnly) {
-    std::vector<std::string> ran;
-    LobbyPopup::SetChoosePopup("Quit?", [&] { ran.push_back("ok"); LobbyPopup::Hide(); },
-                               [&] { ran.push_back("cancel"); LobbyPopup::Hide(); });
-    UiTestDriver::BackKey();
-    EXPECT_EQ(ran, (std::vector<std::string>{"cancel"}));
-    EXPECT_EQ(screen->popupMono.Count(), 1);
-}
-
-TEST_F(PopupTest, ABackKeyHandlerWithoutHideStillClosesTheBox) {
-    int oks = 0;
-    LobbyPopup::SetAcceptPopup("Notice", [&oks] { ++oks; });
-    UiTestDriver::BackKey();
-    EXPECT_EQ(oks, 1);
-    EXPECT_FALSE(box->isShow);
-    EXPECT_EQ(screen->popupMono.Count(), 1);
-}
+INSTANTIATE_TEST_SUITE_P(Box, PopupClose, ::testing::Values(
+    CloseCase{"OK on a notice", false, true, kAcceptOk, {"ok"}},
+    CloseCase{"the back key on a notice runs its OK", false, true, nullptr, {"ok"}},
+    CloseCase{"the back key closes a notice whose handler does not hide it", false, false, nullptr, {"ok"}},
+    CloseCase{"OK on a question", true, true, kChooseOk, {"ok"}},
+    CloseCase{"Cancel on a question", true, true, kChooseCancel, {"cancel"}},
+    CloseCase{"the back key on a question runs its Cancel, never its OK", true, true, nullptr, {"cancel"}}));
 
 TEST_F(PopupTest, TwoHidesPopOnce) {
     Panel& shop = engine.ActiveScene().CreateObject("Shop").AddComponent<Panel>();
@@ -165,20 +189,6 @@ TEST_F(PopupTest, ABackKeyHandlerThatShowsANewBoxLeavesThatBoxOpen) {
     EXPECT_TRUE(box->isShow);
     EXPECT_TRUE(Shown(box->goAccept));
     EXPECT_EQ(screen->popupMono.Count(), 2);
-}
-
-TEST_F(PopupTest, CancelButtonAndOkButtonRunTheirOwnHandlers) {
-    std::vector<std::string> ran;
-    const auto ask = [&] {
-        LobbyPopup::SetChoosePopup("?", [&] { ran.push_back("ok"); LobbyPopup::Hide(); },
-                                   [&] { ran.push_back("cancel"); LobbyPopup::Hide(); });
-    };
-    ask();
-    EXPECT_TRUE(UiTestDriver::PressButton(kChooseCancel));
-    ask();
-    EXPECT_TRUE(UiTestDriver::PressButton(kChooseOk));
-    EXPECT_EQ(ran, (std::vector<std::string>{"cancel", "ok"}));
-    EXPECT_EQ(screen->popupMono.Count(), 1);
 }
 
 TEST_F(PopupTest, WithoutARegisteredBoxTheStaticCallsDoNothing) {

@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -287,27 +289,53 @@ TEST(RecordCodec, HugeCountIsRefusedBeforeAllocating) {
     EXPECT_LT(test::AllocationProbe::Largest(), std::size_t{4096});
 }
 
-TEST(RecordCodec, ReadingAsAnotherTypeFails) {
-    platform::LogCapture capture;
-    EXPECT_FALSE(CustomMathf::DeserializeFromString<Item>(CustomMathf::SerializeToString(SampleSave())).has_value());
-    EXPECT_TRUE(capture.Contains("Cannot read saved record 'ITEM': holds record 'TSAV'"));
+// Text the store hands back that is no record this build can read: each is refused with one log
+// line saying why.
+struct RefusedText {
+    const char*         what;
+    std::function<bool()> reads;    // true when a record came out of it
+    const char*         logged;     // what the line says; none: any one line
+};
+
+void PrintTo(const RefusedText& c, std::ostream* out) {
+    *out << c.what;
 }
 
-TEST(RecordCodec, NewerVersionOfTheSameKindIsRefused) {
-    platform::LogCapture capture;
-    EXPECT_FALSE(CustomMathf::DeserializeFromString<Save>(CustomMathf::SerializeToString(SaveV3{})).has_value());
-    EXPECT_TRUE(capture.Contains("version 3, this build reads 1 to 2"));
-}
+class RefusedRecordText : public testing::TestWithParam<RefusedText> {};
 
-class BadText : public testing::TestWithParam<const char*> {};
-
-TEST_P(BadText, IsRefusedWithOneLogLine) {
+TEST_P(RefusedRecordText, IsRefusedWithOneLogLine) {
     platform::LogCapture capture;
-    EXPECT_FALSE(CustomMathf::DeserializeFromString<Save>(GetParam()).has_value());
+    EXPECT_FALSE(GetParam().reads());
     EXPECT_EQ(capture.Lines().size(), 1u);
+    if (GetParam().logged != nullptr) {
+        EXPECT_TRUE(capture.Contains(GetParam().logged)) << (capture.Lines().empty() ? "" : capture.Lines().front());
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BadText, testing::Values("", "not base64!", "R1JFQw=", "R1JFQw==", "AAAA"));
+bool ReadsAsSave(const std::string& text) {
+    return CustomMathf::DeserializeFromString<Save>(text).has_value();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RefusedRecordText, testing::Values(
+    RefusedText{"empty text", [] { return ReadsAsSave(""); }, nullptr},
+    RefusedText{"not Base64", [] { return ReadsAsSave("not base64!"); }, nullptr},
+    RefusedText{"Base64 cut short", [] { return ReadsAsSave("R1JFQw="); }, nullptr},
+    RefusedText{"a header alone", [] { return ReadsAsSave("R1JFQw=="); }, nullptr},
+    RefusedText{"zero bytes", [] { return ReadsAsSave("AAAA"); }, nullptr},
+    RefusedText{"another kind of record",
+                [] { return CustomMathf::DeserializeFromString<Item>(CustomMathf::SerializeToString(SampleSave())).has_value(); },
+                "Cannot read saved record 'ITEM': holds record 'TSAV'"},
+    RefusedText{"a newer version of the same kind", [] { return ReadsAsSave(CustomMathf::SerializeToString(SaveV3{})); },
+                "version 3, this build reads 1 to 2"}),
+    [](const testing::TestParamInfo<RefusedText>& info) {
+        std::string name = info.param.what;
+        for (char& c : name) {
+            if (!std::isalnum(static_cast<unsigned char>(c))) {
+                c = '_';
+            }
+        }
+        return name;
+    });
 
 TEST(RecordReader, StaysFailedAfterTheFirstError) {
     const std::vector<std::uint8_t> bytes = {1, 0, 0};

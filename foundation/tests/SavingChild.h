@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,6 +22,10 @@ using Report = std::function<void(bool ok)>;
 // killed, as the system kills an app in the background: no destructor, no flush, no quit.
 class SavingChild {
 public:
+    // Far above what any step takes: a child that stops reporting fails its test instead of
+    // hanging it.
+    static constexpr int kReportWaitMilliseconds = 30000;
+
     explicit SavingChild(const std::function<void(const Report&)>& play) {
         // An SQLite connection must not cross a fork: the child opens its own.
         platform::Prefs::CloseShared();
@@ -38,6 +43,9 @@ public:
                 const char mark = ok ? 'S' : 'F';
                 (void)!::write(out, &mark, 1);
             });
+            // Played to its end: whatever the parent still waits for is not coming.
+            const char done = 'E';
+            (void)!::write(out, &done, 1);
             for (;;) {
                 ::pause();
             }
@@ -57,10 +65,19 @@ public:
         }
     }
 
-    // Waits until the child has reported this many steps in all; false when it died first or
-    // reported a failure.
+    // Waits until the child has reported this many steps in all; false when it died, finished or
+    // fell silent first, or reported a failure.
     bool WaitForReports(int count) {
         while (received < count) {
+            pollfd ready{reports, POLLIN, 0};
+            const int polled = ::poll(&ready, 1, kReportWaitMilliseconds);
+            if (polled < 0 && errno == EINTR) {
+                continue;
+            }
+            if (polled <= 0) {
+                ADD_FAILURE() << "the child reported nothing for " << kReportWaitMilliseconds << " ms";
+                return false;
+            }
             char mark = 0;
             const ssize_t got = ::read(reports, &mark, 1);
             if (got < 0 && errno == EINTR) {

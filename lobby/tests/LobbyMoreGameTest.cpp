@@ -5,6 +5,7 @@
 #include "services/device/PlatformToolsManager.h"
 #include "services/moregame/MoreGameManager.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -50,27 +51,38 @@ TEST_F(LobbyMoreGameTest, TheMoreButtonOpensThePanelWithThePromotedGames) {
     EXPECT_EQ(Tiles(), 3);
 }
 
-TEST_F(LobbyMoreGameTest, TheBackKeyClosesThePanelAndTellsTheLobby) {
+// The panel's close button and the back key close it alike: the lobby hears of it, and the key
+// goes to the panel only.
+struct CloseCase {
+    const char*         why;
+    const char*         button;     // none: the back key
+};
+
+void PrintTo(const CloseCase& c, std::ostream* out) {
+    *out << c.why;
+}
+
+struct LobbyMoreGameClose : LobbyMoreGameTest, ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(LobbyMoreGameClose, ClosesThePanelAndTellsTheLobby) {
     Promote(2);
     ASSERT_TRUE(UiTestDriver::PressButton(kMoreButton));
     engine->RunFrames(2);
+    ASSERT_TRUE(Panel().ActiveInHierarchy());
     Common::isFirstShowMoreGame = false;
-    UiTestDriver::BackKey();
+    if (GetParam().button == nullptr) {
+        UiTestDriver::BackKey();
+    } else {
+        ASSERT_TRUE(UiTestDriver::PressButton(GetParam().button));
+    }
     engine->RunFrame();
     EXPECT_FALSE(Panel().ActiveInHierarchy());
     EXPECT_TRUE(Common::isFirstShowMoreGame) << "the lobby heard of the close";
-    EXPECT_FALSE(Lobby().quit->ActiveSelf()) << "the key went to the panel only";
+    EXPECT_FALSE(Lobby().quit->ActiveSelf()) << "the quit panel stays hidden";
 }
 
-TEST_F(LobbyMoreGameTest, ThePanelsCloseButtonTellsTheLobbyToo) {
-    Promote(1);
-    ASSERT_TRUE(UiTestDriver::PressButton(kMoreButton));
-    engine->RunFrames(2);
-    Common::isFirstShowMoreGame = false;
-    ASSERT_TRUE(UiTestDriver::PressButton(kPanelClose));
-    EXPECT_FALSE(Panel().ActiveInHierarchy());
-    EXPECT_TRUE(Common::isFirstShowMoreGame);
-}
+INSTANTIATE_TEST_SUITE_P(Ways, LobbyMoreGameClose,
+                         ::testing::Values(CloseCase{"the close button", kPanelClose}, CloseCase{"the back key", nullptr}));
 
 TEST_F(LobbyMoreGameTest, WithNoGamesToPromoteTheMoreButtonRefreshesTheCatalogueThenOpensTheMakersPage) {
     auto fakeDevice = std::make_unique<platform::FakeDeviceInfo>();

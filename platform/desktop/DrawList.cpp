@@ -6,6 +6,7 @@
 #include "platform/math/Mathf.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "platform/render/DebugDraw.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
@@ -24,6 +25,7 @@ namespace {
 constexpr std::string_view kTintColor = "_TintColor";
 constexpr std::string_view kHit = "_Hit";
 constexpr std::string_view kEffectAmount = "_EffectAmount";
+constexpr float kDebugLineWidth = 0.04f;   // thin, but a pixel or more from the game's camera
 
 // A renderer's look: its property block over its material.
 struct SurfaceLook {
@@ -155,6 +157,9 @@ void DrawList::Build(const Camera& camera, float aspect, ModelTable& models) {
         if (Visible(*trail)) {
             AddTrail(*trail);
         }
+    }
+    for (const DebugDraw::Line& line : DebugDraw::CurrentLines()) {
+        AddRibbonSegment(line.start, line.end, kDebugLineWidth, kDebugLineWidth, line.color, line.color);
     }
 }
 

@@ -3,6 +3,9 @@
 #include "platform/assets/FieldReader.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/ParticleCollisionListener.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/time/Time.h"
 
@@ -55,6 +58,19 @@ void ParticleSystem::ReadFields(const FieldReader& fields) {
             burstFields.Read("time", burst.time);
             burstFields.Read("count", burst.count);
         });
+    }
+    const FieldReader collisionFields = fields.Child("collision");
+    collisionFields.Read("enabled", collision.enabled);
+    if (collisionFields.Has("collidesWith")) {
+        std::vector<std::string> layers;
+        collisionFields.Read("collidesWith", layers);
+        std::uint32_t bits = 0;
+        for (const std::string& name : layers) {
+            if (const int layer = LayerMask::NameToLayer(name); layer >= 0) {
+                bits |= 1u << layer;
+            }
+        }
+        collision.collidesWith = LayerMask(bits);
     }
     fields.Read("randomSeed", randomSeed);
 }
@@ -171,9 +187,16 @@ void ParticleSystem::Step(float deltaTime) {
             continue;
         }
         particle.velocity += gravity;
+        const Vector3 from = particle.position;
         particle.position += particle.velocity * deltaTime;
+        if (collision.enabled && Strikes(from, particle.position)) {
+            particle = particles.back();
+            particles.pop_back();
+            continue;
+        }
         ++index;
     }
+    TellListeners();
     const float cycle = std::max(main.duration, kShortestCycle);
     for (float left = deltaTime; left > 0.0f && state == State::Playing && emitting;) {
         const float slice = std::min(left, cycle - time);
@@ -224,6 +247,39 @@ void ParticleSystem::Spawn(int count) {
         const Vector3 direction = (rotation * Vector3{spreadX, 1.0f, spreadZ}).Normalized();
         particles.push_back({origin, direction * main.startSpeed, 0.0f, main.startLifetime, main.startSize, main.startColor});
     }
+}
+
+bool ParticleSystem::Strikes(const Vector3& from, const Vector3& to) {
+    const PhysicsWorld* world = PhysicsWorld::CurrentOrNull();
+    const Vector3 span = to - from;
+    const float length = span.Magnitude();
+    RaycastHit hit;
+    if (world == nullptr || length <= 0.0f ||
+        !world->Raycast(from, span / length, length, collision.collidesWith, hit, false) || hit.collider == nullptr) {
+        return false;
+    }
+    struck.emplace_back(&hit.collider->GetGameObject());
+    return true;
+}
+
+// After the step, so a listener may stop or destroy the system without breaking it.
+void ParticleSystem::TellListeners() {
+    if (struck.empty()) {
+        return;
+    }
+    for (const Ref<GameObject>& body : struck) {
+        GameObject* other = body.Get();
+        if (other == nullptr) {
+            continue;
+        }
+        for (const std::unique_ptr<Component>& component : GetGameObject().Components()) {
+            auto* listener = dynamic_cast<ParticleCollisionListener*>(component.get());
+            if (listener != nullptr && component->IsActiveAndEnabled()) {
+                listener->OnParticleCollision(*other);
+            }
+        }
+    }
+    struck.clear();
 }
 
 float ParticleSystem::NextRandom() {

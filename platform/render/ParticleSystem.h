@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/LayerMask.h"
+#include "platform/core/Ref.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
 
@@ -34,6 +36,13 @@ struct ParticleSystemEmission {
     std::vector<ParticleBurst> bursts;
 };
 
+// Particles that meet a collider on one of these layers die there, and the listeners on the
+// system's object hear which body they struck (triggers are passed through).
+struct ParticleSystemCollision {
+    bool                enabled = false;
+    LayerMask           collidesWith = LayerMask(~0u);
+};
+
 enum class ParticleSystemStopBehavior { StopEmitting, StopEmittingAndClear };
 
 // A simple deterministic particle emitter: particles leave the object's position along its up
@@ -55,8 +64,9 @@ public:
     explicit            ParticleSystem(ParticleSystemMain main, ParticleSystemEmission emission = {});
                         ~ParticleSystem() override;
 
-    // "main" and "emission" objects with the fields of ParticleSystemMain and
-    // ParticleSystemEmission ("bursts": [{"time": 0, "count": 10}]), and "randomSeed".
+    // "main", "emission" and "collision" objects with the fields of ParticleSystemMain,
+    // ParticleSystemEmission ("bursts": [{"time": 0, "count": 10}]) and ParticleSystemCollision
+    // ("collidesWith": layer names), and "randomSeed".
     void                ReadFields(const FieldReader& fields) override;
 
     // Settings; changes apply to particles emitted afterwards.
@@ -64,6 +74,8 @@ public:
     const ParticleSystemMain& Main() const { return main; }
     ParticleSystemEmission& Emission() { return emission; }
     const ParticleSystemEmission& Emission() const { return emission; }
+    ParticleSystemCollision& Collision() { return collision; }
+    const ParticleSystemCollision& Collision() const { return collision; }
     std::uint32_t       RandomSeed() const { return randomSeed; }
     void                SetRandomSeed(std::uint32_t seed) { randomSeed = seed; }
 
@@ -103,11 +115,17 @@ private:
     void                Step(float deltaTime);
     void                EmitFor(float from, float to);
     void                Spawn(int count);
+    // Whether a particle moving from one point to another strikes a collider; the struck body is
+    // kept for the listeners.
+    bool                Strikes(const Vector3& from, const Vector3& to);
+    void                TellListeners();
     float               NextRandom();           // in [-1, 1]
 
     ParticleSystemMain  main;
     ParticleSystemEmission emission;
+    ParticleSystemCollision collision;
     std::vector<Particle> particles;
+    std::vector<Ref<GameObject>> struck;        // this step's collisions, reused
     State               state = State::Stopped;
     bool                emitting = false;
     float               time = 0.0f;

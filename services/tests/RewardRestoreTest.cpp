@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <optional>
+#include <ostream>
 
 namespace game::testing {
 namespace {
@@ -92,10 +93,30 @@ INSTANTIATE_TEST_SUITE_P(
                       ReplyCase{"beyond the cap", "10001", Status::Rejected, 0},
                       ReplyCase{"overflow", "99999999999999999999999", Status::Rejected, 0}));
 
-TEST_F(RewardRestoreTest, ANetworkErrorSaysSoAndGrantsNothing) {
-    const std::string url = server->Url();
-    server.reset();
-    UseServer(url);
+class RewardUnreached;
+
+// A request that never reaches a server is a network error, never "nothing owed", and grants nothing.
+struct UnreachedCase {
+    const char*         why;
+    void                (*arrange)(RewardUnreached&);
+};
+
+void PrintTo(const UnreachedCase& c, std::ostream* out) {
+    *out << c.why;
+}
+
+class RewardUnreached : public RewardRestoreTest, public ::testing::WithParamInterface<UnreachedCase> {
+public:
+    void                StopServer() {
+                            const std::string url = server->Url();
+                            server.reset();
+                            UseServer(url);
+                        }
+    void                ForgetServer() { UseServer(""); }
+};
+
+TEST_P(RewardUnreached, IsANetworkErrorAndGrantsNothing) {
+    GetParam().arrange(*this);
     const std::optional<RewardRestoreReply> reply = Restore();
     ASSERT_TRUE(reply.has_value());
     EXPECT_EQ(reply->status, Status::NetworkError);
@@ -103,18 +124,17 @@ TEST_F(RewardRestoreTest, ANetworkErrorSaysSoAndGrantsNothing) {
     EXPECT_EQ(SavedGain(), 0);
 }
 
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RewardUnreached,
+    ::testing::Values(
+        UnreachedCase{"the server is down", [](RewardUnreached& t) { t.StopServer(); }},
+        UnreachedCase{"no server is configured", [](RewardUnreached& t) { t.ForgetServer(); }}));
+
 TEST_F(RewardRestoreTest, ALowerConfiguredCapRefusesLargerCounts) {
     platform::Settings::Current().Set(HexolithNative::kMaxRestoreSetting, "100");
     Restart();
     server->Reply("250");
     EXPECT_EQ(Restore()->status, Status::Rejected);
-}
-
-TEST_F(RewardRestoreTest, NoConfiguredServerIsAnErrorNotNothingOwed) {
-    UseServer("");
-    const std::optional<RewardRestoreReply> reply = Restore();
-    ASSERT_TRUE(reply.has_value());
-    EXPECT_EQ(reply->status, Status::NetworkError);
 }
 
 }  // namespace

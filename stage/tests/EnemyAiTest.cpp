@@ -184,7 +184,7 @@ TEST_F(ChargerFixture, ARushIntoAWallEndsAtTheWallEvenWithoutALiveHitVolume) {
 
 TEST_F(ChargerFixture, ASlowedRushEndsOnItsTimeCap) {
     Place({0.0f, 0.0f, -8.0f}, {0.0f, 0.0f, 0.0f});
-    rugger->SetDebuff(Debuff::Slow, 0.25f, 60.0f);
+    rugger->SetDebuff(Debuff::Slow, 0.25f, 100.0f);   // slow time runs down ten a second: 10 s, the whole test
     RunFor(3.1f);
     player->GetTransform().SetPosition({6.0f, 0.0f, 0.0f});
     const Vector3 from = UntilRush();

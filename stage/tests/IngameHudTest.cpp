@@ -28,6 +28,8 @@ namespace game {
 namespace {
 
 // The whole game scene as shipped: session, HUD, player manager and arena.
+constexpr const char* kPauseButton = "UI Root/HUD/PauseButton";
+
 struct HudFixture : ::testing::Test {
     static constexpr int kIngameIndex = 5;
 
@@ -121,12 +123,14 @@ TEST_F(HudFixture, ASkillCooldownOf5_5SecondsIsReady4_5SecondsAfterUse) {
 
 TEST_F(HudFixture, PauseStopsTimeAndResumeRestoresTheScaleItFound) {
     CustomMathf::SetTimeScale(0.5f);
-    hud->ClickOptionShow();
+    ASSERT_TRUE(platform::UiTestDriver::PressButton(kPauseButton));
     EXPECT_TRUE(hud->isOptionState);
     EXPECT_FLOAT_EQ(platform::Time::TimeScale(), 0.0f);
-    hud->ClickOptionShow();
+    engine.RunFrame();
+    EXPECT_FALSE(platform::UiTestDriver::PressButton(kPauseButton)) << "the pause panel covers its button";
+    hud->ClickOptionShow();   // reached some other way
     EXPECT_FLOAT_EQ(hud->currentTimeScale, 0.5f) << "a second show keeps the first one's saved scale";
-    hud->ClickOptionHide();
+    ASSERT_TRUE(platform::UiTestDriver::PressButton("UI Ingame/IngameOption/Frame/btContinue"));
     EXPECT_FALSE(hud->isOptionState);
     EXPECT_FLOAT_EQ(platform::Time::TimeScale(), 0.5f);
 }
@@ -134,7 +138,7 @@ TEST_F(HudFixture, PauseStopsTimeAndResumeRestoresTheScaleItFound) {
 // The pause shows the scene's pause panel, and its continue button is the way back: a pause with
 // no panel to show would stop the run for good.
 TEST_F(HudFixture, ThePauseShowsTheScenePausePanelAndItsContinueResumes) {
-    hud->ClickOptionShow();
+    ASSERT_TRUE(platform::UiTestDriver::PressButton(kPauseButton));
     ASSERT_TRUE(hud->isOptionState);
     ASSERT_NE(hud->option.Get(), nullptr);
     engine.RunFrames(2);

@@ -10,12 +10,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <ostream>
 
 #include <string>
 #include <vector>
 
 namespace game::testing {
 namespace {
+
+inline constexpr const char* kPauseButton = "UI Root/HUD/PauseButton";
 
 struct IngameOptionTest : ::testing::Test, ScreensRig {
     void TearDown() override { platform::QualitySettings::SetQualityLevel(platform::QualitySettings::kNoShadowPreset); }
@@ -41,34 +45,65 @@ struct IngameOptionTest : ::testing::Test, ScreensRig {
     }
 };
 
-TEST_F(IngameOptionTest, TheEffectSoundToggleSilencesEverySceneSourceButTheInterfacesOwn) {
+// The pause panel's three toggles, each pressed twice through its own button: what it switches,
+// its label and its sprite follow, and so does what the scene plays or draws.
+struct ToggleCase {
+    const char*         why;
+    const char*         button;
+    bool                (*value)();
+    platform::Ref<platform::Label> IngameOption::*label;
+    platform::Ref<platform::Sprite> IngameOption::*sprite;
+    std::function<void(IngameOptionTest&, bool on)> effect;
+};
+
+void PrintTo(const ToggleCase& c, std::ostream* out) {
+    *out << c.why;
+}
+
+struct IngameOptionToggle : IngameOptionTest, ::testing::WithParamInterface<ToggleCase> {};
+
+TEST_P(IngameOptionToggle, EachPressFlipsTheOptionItsLabelSpriteAndEffect) {
+    const ToggleCase& c = GetParam();
     EnterRun();
     AddSource("Explosion", 0.8f);
     AddSource("Enemy voice", 1.0f);
     Music().SetVolume(0.7f);
-    hud->ClickOptionShow();
-
-    Option().ClickEffectSound();
-    EXPECT_FALSE(GameDataMgr::optionData.effectSound);
-    EXPECT_FLOAT_EQ(platform::AudioSettings::EffectsVolume(), 0.0f);
-    EXPECT_TRUE(All(EffectVolumes(), 0.0f));
-    EXPECT_FLOAT_EQ(Music().Volume(), 0.7f) << "\"UI Ingame\" keeps its volume";
-    EXPECT_EQ(Option().lbEffectSountBt->Text(), "OFF");
-    EXPECT_EQ(Option().btSoundEffect->spriteName, IngameOption::kOffSprite);
-
-    Option().ClickEffectSound();
-    EXPECT_FLOAT_EQ(platform::AudioSettings::EffectsVolume(), 1.0f);
-    EXPECT_TRUE(All(EffectVolumes(), 1.0f)) << "back on, every source is at full volume";
-    EXPECT_EQ(Option().lbEffectSountBt->Text(), "ON");
-    EXPECT_EQ(Option().btSoundEffect->spriteName, IngameOption::kOnSprite);
+    ASSERT_TRUE(platform::UiTestDriver::PressButton(kPauseButton));
+    Engine().RunFrame();
+    const bool before = c.value();
+    for (const bool on : {!before, before}) {
+        ASSERT_TRUE(platform::UiTestDriver::PressButton(c.button)) << c.button;
+        EXPECT_EQ(c.value(), on) << c.why;
+        EXPECT_EQ((Option().*c.label)->Text(), on ? "ON" : "OFF") << c.why;
+        EXPECT_EQ((Option().*c.sprite)->spriteName, on ? IngameOption::kOnSprite : IngameOption::kOffSprite) << c.why;
+        c.effect(*this, on);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(PausePanel, IngameOptionToggle, ::testing::Values(
+    ToggleCase{"effect sound silences every scene source but the interface's own", "UI Ingame/IngameOption/Frame/btSound",
+               [] { return GameDataMgr::optionData.effectSound; }, &IngameOption::lbEffectSountBt, &IngameOption::btSoundEffect,
+               [](IngameOptionTest& t, bool on) {
+                   EXPECT_FLOAT_EQ(platform::AudioSettings::EffectsVolume(), on ? 1.0f : 0.0f);
+                   EXPECT_TRUE(IngameOptionTest::All(t.EffectVolumes(), on ? 1.0f : 0.0f)) << "back on, at full volume";
+                   EXPECT_FLOAT_EQ(t.Music().Volume(), 0.7f) << "\"UI Ingame\" keeps its volume";
+               }},
+    ToggleCase{"the music pauses and plays", "UI Ingame/IngameOption/Frame/btMusic",
+               [] { return GameDataMgr::optionData.backgroundSound; }, &IngameOption::lbEffectBackgroundBt,
+               &IngameOption::btSoundBackground, [](IngameOptionTest& t, bool on) { EXPECT_EQ(t.Music().IsPlaying(), on); }},
+    ToggleCase{"shadows switch the renderer's preset", "UI Ingame/IngameOption/Frame/btShadow",
+               [] { return GameDataMgr::optionData.shadowEffect; }, &IngameOption::lbShadowEffectBt, &IngameOption::btShadowSetting,
+               [](IngameOptionTest&, bool on) {
+                   EXPECT_EQ(platform::QualitySettings::GetQualityLevel(),
+                             on ? platform::QualitySettings::kShadowPreset : platform::QualitySettings::kNoShadowPreset);
+               }}));
 
 TEST_F(IngameOptionTest, AGameEnteredWithEffectSoundOffKeepsItsSourcesAtTheGlobalVolume) {
     GameDataMgr::optionData.effectSound = false;
     platform::AudioSettings::SetEffectsVolume(0.0f);
     Engine().LoadSceneImmediate(StageRig::kIngameIndex);
     AddSource("Explosion", 1.0f);
-    AddSessionAndHud();
+    FindScreens();
     Engine().RunFrames(2);
     EXPECT_TRUE(All(EffectVolumes(), 0.0f));
     EXPECT_FLOAT_EQ(platform::AudioSettings::EffectsVolume(), 0.0f);
@@ -81,35 +116,13 @@ TEST_F(IngameOptionTest, AGameEnteredWithEffectSoundOnRaisesASilentGlobalVolume)
     EXPECT_FLOAT_EQ(platform::AudioSettings::EffectsVolume(), 1.0f);
 }
 
-TEST_F(IngameOptionTest, TheMusicFollowsItsToggle) {
-    EnterRun();
-    ASSERT_TRUE(Music().IsPlaying()) << "music is on by default";
-    Option().ClickEffectBackground();
-    EXPECT_FALSE(Music().IsPlaying());
-    EXPECT_FALSE(GameDataMgr::optionData.backgroundSound);
-    EXPECT_EQ(Option().lbEffectBackgroundBt->Text(), "OFF");
-    Option().ClickEffectBackground();
-    EXPECT_TRUE(Music().IsPlaying());
-}
-
-TEST_F(IngameOptionTest, TheShadowToggleSwitchesTheRendererPreset) {
-    EnterRun();
-    Option().ClickShadowEffect();
-    EXPECT_TRUE(GameDataMgr::optionData.shadowEffect);
-    EXPECT_EQ(platform::QualitySettings::GetQualityLevel(), platform::QualitySettings::kShadowPreset);
-    EXPECT_EQ(Option().lbShadowEffectBt->Text(), "ON");
-    Option().ClickShadowEffect();
-    EXPECT_EQ(platform::QualitySettings::GetQualityLevel(), platform::QualitySettings::kNoShadowPreset);
-    EXPECT_EQ(Option().btShadowSetting->spriteName, IngameOption::kOffSprite);
-}
-
 TEST_F(IngameOptionTest, ASlotNeverWrittenShowsNoDateAndEachSaveShowsItsOwn) {
     EnterRun();
-    hud->ClickOptionShow();
+    ASSERT_TRUE(platform::UiTestDriver::PressButton(kPauseButton));
     EXPECT_EQ(Option().lbSavedDate->Text(), "");
     EXPECT_FALSE(Option().lbSavedTitle->GetGameObject().ActiveSelf());
 
-    Option().ClickUserSaveButton();
+    ASSERT_TRUE(platform::UiTestDriver::PressButton("UI Ingame/IngameOption/Frame/btSave"));
     EXPECT_TRUE(GameDataMgr::IsUserSaveData());
     EXPECT_EQ(Option().lbSavedDate->Text(), GameDataMgr::GetUserDirectSaveDate());
     EXPECT_FALSE(Option().lbSavedDate->Text().empty());
@@ -118,16 +131,16 @@ TEST_F(IngameOptionTest, ASlotNeverWrittenShowsNoDateAndEachSaveShowsItsOwn) {
     platform::Prefs::Shared().SetString(ProfileKeys::kUserSavedDate, "01/01/2000 00:00:00");
     Option().UpdateSavedDate();
     ASSERT_EQ(Option().lbSavedDate->Text(), "01/01/2000 00:00:00");
-    Option().ClickUserSaveButton();
+    ASSERT_TRUE(platform::UiTestDriver::PressButton("UI Ingame/IngameOption/Frame/btSave"));
     EXPECT_NE(Option().lbSavedDate->Text(), "01/01/2000 00:00:00") << "the second save shows its own time";
 }
 
 TEST_F(IngameOptionTest, ExitFromThePausePanelShowsTheResultAtNormalSpeed) {
     EnterRun();
-    hud->ClickOptionShow();
+    ASSERT_TRUE(platform::UiTestDriver::PressButton(kPauseButton));
     ASSERT_TRUE(Shown(Option()));
     ASSERT_FLOAT_EQ(platform::Time::TimeScale(), 0.0f);
-    Option().ClickExit();
+    ASSERT_TRUE(platform::UiTestDriver::PressButton("UI Ingame/IngameOption/Frame/btExit"));
     EXPECT_FALSE(Shown(Option()));
     EXPECT_FALSE(hud->isOptionState);
     EXPECT_TRUE(IngameMgr::isResult);
@@ -141,8 +154,8 @@ TEST_F(IngameOptionTest, ExitFromThePausePanelShowsTheResultAtNormalSpeed) {
 
 TEST_F(IngameOptionTest, TheContinueButtonResumesThroughTheHud) {
     EnterRun();
-    hud->ClickOptionShow();
-    Option().GetGameObject().SendMessage("ClickOptionHide");
+    ASSERT_TRUE(platform::UiTestDriver::PressButton(kPauseButton));
+    ASSERT_TRUE(platform::UiTestDriver::PressButton("UI Ingame/IngameOption/Frame/btContinue"));
     EXPECT_FALSE(hud->isOptionState);
     EXPECT_FALSE(Shown(Option()));
     EXPECT_FLOAT_EQ(platform::Time::TimeScale(), 1.0f);
@@ -158,7 +171,7 @@ struct ManualSlotTest : IngameOptionTest {
     // The scene index a lobby's start records, and so the one the slot keeps.
     void SetUp() override { GameDataMgr::stageID = StageRig::kIngameIndex; }
     void OpenPause() {
-        hud->ClickOptionShow();
+        ASSERT_TRUE(platform::UiTestDriver::PressButton(kPauseButton));
         Engine().RunFrame();
     }
     bool LoadOffered() { return Option().btLoad->ActiveSelf(); }
@@ -170,8 +183,7 @@ struct ManualSlotTest : IngameOptionTest {
         ASSERT_TRUE(platform::UiTestDriver::PressButton(kLoadButton));
         ASSERT_TRUE(stage->RunUntil(
             [this] { return platform::GameObject::Find("LeftScene") == nullptr && Find<IngameOption>() != nullptr; }, 5.0f));
-        AddSessionAndHud();
-        hud->playerCharacter = PlayerMgr::Instance().playerCharacter;
+        FindScreens();
         // A loaded run resumes after its countdown.
         Engine().RunFor(ContinueGameCount::kLeadIn + ContinueGameCount::kResumeCount + 0.2);
     }

@@ -1,6 +1,8 @@
 #include "foundation/table/TableMgr.h"
 #include "platform/time/Time.h"
+#include "platform/core/Screen.h"
 #include "platform/ui/TweenAlpha.h"
+#include "platform/ui/UiTestDriver.h"
 #include "services/device/PlatformToolsManager.h"
 #include "stage/tests/ScreensRig.h"
 
@@ -28,6 +30,9 @@ struct IngameResultTest : ::testing::Test, ScreensRig {
         ASSERT_TRUE(Shown(Result()));
     }
     std::string GoldLabel() { return Result().lbGold->Text(); }
+    static constexpr const char* kVideoButton = "IngameResult/Frame/btAD";
+    static constexpr const char* kLobbyButton = "IngameResult/Frame/btLobby";
+    static void PressVideo() { EXPECT_TRUE(platform::UiTestDriver::PressButton(kVideoButton)); }
     std::string VideoLabel() {
         return Result().btAD->GetTransform().Find("RewardLabel")->GetGameObject().GetComponent<platform::Label>()->Text();
     }
@@ -39,7 +44,7 @@ struct IngameResultTest : ::testing::Test, ScreensRig {
     // Watches the doubling video to its end and returns the gold label of every frame after it.
     std::vector<std::string> WatchVideo() {
         ads->Load();
-        Result().ShowRewardAds();
+        PressVideo();
         ads->Reward();
         ads->Close();
         std::vector<std::string> shown;
@@ -86,8 +91,8 @@ TEST_F(IngameResultTest, AWatchedVideoDoublesTheGoldCountingUpAndLeavingPaysNoth
     EXPECT_EQ(analytics->Records().back().name, "AD_X2");
 
     BoxOk();
-    Result().ClickLobby();
-    Result().ClickLobby();
+    ASSERT_TRUE(platform::UiTestDriver::PressButton(kLobbyButton));
+    Result().ClickLobby();   // again, as the back key would
     EXPECT_EQ(GameDataMgr::playerData.gold, profileGold + 340) << "leaving pays once, and only what was shown";
     EXPECT_EQ(GameDataMgr::rankingDatas.size(), 1u);
 }
@@ -95,7 +100,7 @@ TEST_F(IngameResultTest, AWatchedVideoDoublesTheGoldCountingUpAndLeavingPaysNoth
 TEST_F(IngameResultTest, AVideoClosedEarlySwitchesTheButtonOffWithoutABonus) {
     OpenWith(120, 0);
     ads->Load();
-    Result().ShowRewardAds();
+    PressVideo();
     ads->Close();
     Engine().RunFor(0.6);
     EXPECT_FALSE(VideoOffered());
@@ -106,7 +111,7 @@ TEST_F(IngameResultTest, AVideoClosedEarlySwitchesTheButtonOffWithoutABonus) {
 TEST_F(IngameResultTest, WithoutANetworkTheNoticeSwitchesTheVideoOff) {
     OpenWith(120, 0);
     network->SetReachable(false);
-    Result().ShowRewardAds();
+    PressVideo();
     EXPECT_EQ(BoxText(), TableMgr::LocalizeString(IngameResult::kNoNetworkKey));
     BoxOk();
     EXPECT_FALSE(VideoOffered());
@@ -132,14 +137,26 @@ TEST_F(IngameResultTest, TheRankingRowShowsThisRunWithTheFirstSkillAndThreeItemP
     EXPECT_EQ(entry.selectItem, (std::vector<std::string>{"item001", "", ""}));
 }
 
+// Where the shipped screen puts its two currency counters, on a plain and on a notched screen.
 TEST_F(IngameResultTest, OnANotchedScreenTheTopCornersMoveInward) {
-    PlatformToolsManager::Instance().isiPhoneXDevice = true;
-    OpenWith(10, 0);
-    Engine().RunFrame();
-    EXPECT_EQ(Result().topLeft->pixelOffset, platform::Vector2(IngameResult::kNotchOffset, 0.0f));
-    EXPECT_EQ(Result().topRight->pixelOffset, platform::Vector2(-IngameResult::kNotchOffset, 0.0f));
+    const auto corners = [this](bool notched) {
+        StartProcess();
+        PlatformToolsManager::Instance().isiPhoneXDevice = notched;
+        EnterRun();
+        OpenWith(10, 0);
+        Engine().RunFrames(2);
+        PlatformToolsManager::Instance().isiPhoneXDevice = false;
+        return std::pair{platform::UiTestDriver::ScreenPointOf("IngameResult/TopLeft/Crystal").value_or(platform::Vector2()),
+                         platform::UiTestDriver::ScreenPointOf("IngameResult/TopRight/Gold").value_or(platform::Vector2())};
+    };
+    const auto [plainLeft, plainRight] = corners(false);
+    const auto [notchedLeft, notchedRight] = corners(true);
+    EXPECT_GT(plainLeft.x, 0.0f);
+    EXPECT_LT(plainRight.x, static_cast<float>(platform::Screen::Width()));
+    EXPECT_NEAR(notchedLeft.x - plainLeft.x, IngameResult::kNotchOffset, 1.0f) << "the left counter clears the notch";
+    EXPECT_NEAR(plainRight.x - notchedRight.x, IngameResult::kNotchOffset, 1.0f) << "and the right one the other side";
+    EXPECT_FLOAT_EQ(notchedLeft.y, plainLeft.y);
     EXPECT_EQ(Result().lbBack->Text(), TableMgr::LocalizeString(IngameResult::kBackKey));
-    PlatformToolsManager::Instance().isiPhoneXDevice = false;
 }
 
 TEST_F(IngameResultTest, ARunWithoutGoldNeverOffersTheVideo) {
@@ -148,11 +165,16 @@ TEST_F(IngameResultTest, ARunWithoutGoldNeverOffersTheVideo) {
     EXPECT_FALSE(VideoOffered());
 }
 
-TEST_F(IngameResultTest, TheOldVideoPathOnlySwitchesTheButtonOff) {
+// The screen's video button plays the rewarded video; the old video path is on nothing it shows.
+TEST_F(IngameResultTest, TheVideoButtonPlaysTheRewardedVideoNotTheOldPath) {
     OpenWith(120, 0);
-    Result().ClickAD();
-    EXPECT_TRUE(Result().isAdShow);
-    EXPECT_FALSE(VideoOffered());
+    ads->Load();
+    PressVideo();
+    EXPECT_EQ(ads->ShowRequests(), 1);
+    EXPECT_FALSE(Result().isAdShow) << "the old path never started";
+    ads->Close();   // before the reward
+    Engine().RunFor(1.0);
+    EXPECT_FALSE(VideoOffered()) << "one try, then the button is off";
     EXPECT_EQ(Result().gold, 120);
 }
 

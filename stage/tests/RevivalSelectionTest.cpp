@@ -1,5 +1,6 @@
 #include "foundation/table/TableMgr.h"
 #include "platform/time/Time.h"
+#include "platform/ui/UiTestDriver.h"
 #include "stage/tests/ScreensRig.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,14 @@ struct RevivalSelectionTest : ::testing::Test, ScreensRig {
         ASSERT_EQ(hud->popupMono.Peek(), &Revival());
     }
 
+    // The popup's own buttons, pressed as a player presses them.
+    static void Press(const char* button) { EXPECT_TRUE(platform::UiTestDriver::PressButton(button)) << button; }
+    static constexpr const char* kGold = "RevivalSelection/Frame/GoldOffer/btGold";
+    static constexpr const char* kCrystal = "RevivalSelection/Frame/CrystalOffer/btCrystal";
+    static constexpr const char* kFree = "RevivalSelection/Frame/FreeOffer/btFree";
+    static constexpr const char* kVideo = "RevivalSelection/Frame/btVideo";
+    static constexpr const char* kSkip = "RevivalSelection/Frame/btJump";
+
     void SetPurse(int gold, int crystal) {
         GameDataMgr::playerData.gold = gold;
         GameDataMgr::playerData.crystal = crystal;
@@ -30,7 +39,7 @@ struct RevivalSelectionTest : ::testing::Test, ScreensRig {
 
 TEST_F(RevivalSelectionTest, WithTooLittleGoldTheGoldPageOpensAndAfterBuyingTheSecondPressRevives) {
     SetPurse(499, 0);
-    Revival().ClickGold();
+    Press(kGold);
     ASSERT_TRUE(BoxShown());
     EXPECT_EQ(BoxText(), TableMgr::LocalizeString(RevivalSelection::kShortOfGoodsKey));
     BoxOk();
@@ -42,12 +51,12 @@ TEST_F(RevivalSelectionTest, WithTooLittleGoldTheGoldPageOpensAndAfterBuyingTheS
     EXPECT_TRUE(Player().isDead);
 
     GameDataMgr::playerData.gold = 1499;  // bought in the cash shop
-    cashShop->ClickClose();
+    Press("UI Root/CashShop/Frame/Close");
     EXPECT_FALSE(Shown(*cashShop));
     EXPECT_EQ(hud->popupMono.Peek(), &Revival());
     EXPECT_EQ(Total(Revival().lbGold), "1499") << "back from the shop the popup shows the new totals";
 
-    Revival().ClickGold();
+    Press(kGold);
     EXPECT_EQ(GameDataMgr::playerData.gold, 999);
     EXPECT_TRUE(Closed());
     EXPECT_TRUE(Revived());
@@ -57,7 +66,7 @@ TEST_F(RevivalSelectionTest, WithTooLittleGoldTheGoldPageOpensAndAfterBuyingTheS
 
 TEST_F(RevivalSelectionTest, CancelOnTheShortOfGoldBoxKeepsThePopupAndTheGold) {
     SetPurse(499, 0);
-    Revival().ClickGold();
+    Press(kGold);
     BoxCancel();
     EXPECT_FALSE(BoxShown());
     EXPECT_TRUE(cashShop->pages.empty());
@@ -67,7 +76,7 @@ TEST_F(RevivalSelectionTest, CancelOnTheShortOfGoldBoxKeepsThePopupAndTheGold) {
 
 TEST_F(RevivalSelectionTest, ExactlyTheCrystalPriceRevivesAndLeavesNone) {
     SetPurse(0, RevivalSelection::kCrystalPrice);
-    Revival().ClickCrystal();
+    Press(kCrystal);
     EXPECT_EQ(GameDataMgr::playerData.crystal, 0);
     EXPECT_FALSE(BoxShown());
     EXPECT_TRUE(Closed());
@@ -77,7 +86,7 @@ TEST_F(RevivalSelectionTest, ExactlyTheCrystalPriceRevivesAndLeavesNone) {
 }
 
 TEST_F(RevivalSelectionTest, TheFreeReviveCompletesAtOnceBecauseTheOldAdServiceAnswersAtOnce) {
-    Revival().ClickFree();
+    Press(kFree);
     EXPECT_TRUE(Closed()) << "the free revive never waits on an answer that does not come";
     EXPECT_TRUE(Revived());
     EXPECT_FALSE(GameDataMgr::ingameData.playerInfo.isRevivalMiniGunState) << "the video revival, not the crystal one";
@@ -86,7 +95,7 @@ TEST_F(RevivalSelectionTest, TheFreeReviveCompletesAtOnceBecauseTheOldAdServiceA
 
 // Every way out without a revival ends the run, so the player is never left lying dead.
 TEST_F(RevivalSelectionTest, SkipTakesThePopupOffTheStackAndShowsTheResult) {
-    Revival().ClickJump();
+    Press(kSkip);
     EXPECT_TRUE(Closed());
     EXPECT_TRUE(IngameMgr::isResult);
     EXPECT_TRUE(Shown(Result()));
@@ -104,7 +113,7 @@ TEST_F(RevivalSelectionTest, TheVideosCrystalsAreSavedAtOnceOnRealTimeEvenWhenTh
     ads->Load();
     const int before = GameDataMgr::playerData.crystal;
     platform::Time::SetTimeScale(0.0f);
-    Revival().ClickShowRewardAds();
+    Press(kVideo);
     ASSERT_EQ(ads->ShowRequests(), 1);
     ads->Reward();
     ads->Close();
@@ -121,17 +130,17 @@ TEST_F(RevivalSelectionTest, TheVideosCrystalsAreSavedAtOnceOnRealTimeEvenWhenTh
     EXPECT_EQ(analytics->Records().back().name, "AD_Revival");
 
     BoxOk();
-    Revival().ClickJump();
+    Press(kSkip);
     EXPECT_EQ(ProfileOnDisk().crystal, before + 15);
 }
 
 TEST_F(RevivalSelectionTest, WithoutAVideoOrANetworkOnlyANoticeShows) {
     network->SetReachable(false);
-    Revival().ClickShowRewardAds();
+    Press(kVideo);
     EXPECT_EQ(BoxText(), TableMgr::LocalizeString(RevivalSelection::kNoNetworkKey));
     BoxOk();
     network->SetReachable(true);
-    Revival().ClickShowRewardAds();
+    Press(kVideo);
     EXPECT_EQ(BoxText(), TableMgr::LocalizeString(RevivalSelection::kNoVideoKey));
     BoxOk();
     EXPECT_FALSE(BoxShown());

@@ -3,6 +3,7 @@
 #include "platform/base/Log.h"
 #include "platform/time/Time.h"
 #include "stage/EnemyMgr.h"
+#include "platform/ui/UiTestDriver.h"
 #include "stage/tests/ScreensRig.h"
 
 #include <gtest/gtest.h>
@@ -26,22 +27,25 @@ struct RunPersistenceTest : ::testing::Test, ScreensRig {
     void Pause() { Engine().SendApplicationPause(true); }
 };
 
-TEST_F(RunPersistenceTest, PausingALiveRunWritesTheSnapshotAfterThePlayerEnemyAndAbilitySavers) {
+// What a pause keeps of a live run, read back from the store: where the player stands and how
+// hurt, every enemy on the field with the wave's count, and the run's clock.
+TEST_F(RunPersistenceTest, PausingALiveRunStoresThePlayerTheEnemiesAndTheClock) {
     EnterRun();
-    std::vector<const platform::Component*> called;
-    for (GameDataMgr::IngameSaver& saver : GameDataMgr::ingameSaveCallback) {
-        saver.save = [&called, owner = saver.owner, save = saver.save](bool isPause) {
-            called.push_back(owner.Get());
-            save(isPause);
-        };
-    }
+    ASSERT_TRUE(stage->RunUntil([] { return !EnemyMgr::enemyList.empty(); }, 10.0f)) << "the first wave is out";
     PlaceBody(6.0f, -4.0f);
+    Player().SetHealth(Player().MaxHealth - 7);
+    const EnemyMgr& director = EnemyMgr::Instance();
+    const float playTime = PlayerAbilityMgr::_instance->playTime;
     Pause();
-    EXPECT_EQ(called, (std::vector<const platform::Component*>{PlayerMgr::_instance.Get(), EnemyMgr::_instance.Get(),
-                                                               PlayerAbilityMgr::_instance.Get()}));
     const std::optional<IngameData> stored = SnapshotStored();
     ASSERT_TRUE(stored);
-    EXPECT_EQ(stored->playerInfo.characterPosition, Vecter(6.0f, 0.0f, -4.0f)) << "written after the savers ran";
+    EXPECT_EQ(stored->playerInfo.characterPosition, Vecter(6.0f, 0.0f, -4.0f));
+    EXPECT_EQ(stored->playerInfo.health, Player().MaxHealth - 7);
+    EXPECT_EQ(stored->enemyInfo.enemyInfos.size(), EnemyMgr::enemyList.size());
+    EXPECT_EQ(stored->enemyInfo.nextEnemyCount, director.nextEnemyCount);
+    EXPECT_EQ(stored->enemyInfo.enemyCount, director.enemyCount);
+    EXPECT_GT(stored->playerInfo.playTime, 0.0f);
+    EXPECT_NEAR(stored->playerInfo.playTime, playTime, 0.1f);
 }
 
 TEST_F(RunPersistenceTest, PausingInTheLobbyWritesTheProfileButNoSnapshot) {
@@ -49,7 +53,8 @@ TEST_F(RunPersistenceTest, PausingInTheLobbyWritesTheProfileButNoSnapshot) {
     Pause();
     ASSERT_TRUE(SnapshotOnDisk());
     session->ShowResult();
-    Result().ClickLobby();
+    Engine().RunFrame();
+    ASSERT_TRUE(platform::UiTestDriver::PressButton("IngameResult/Frame/btLobby"));
     ASSERT_TRUE(stage->RunUntil([this] { return Engine().ActiveScene().BuildIndex() != StageRig::kIngameIndex; }, 5.0f));
     GameDataMgr::playerData.crystal = 4321;
     Pause();

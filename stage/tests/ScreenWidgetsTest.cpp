@@ -37,7 +37,7 @@ TEST_F(ScreenWidgetsTest, SkippingOnThePopupAndLeavingTheResultGoBackToALobby) {
 }
 
 TEST_F(ScreenWidgetsTest, ThePausePanelsButtonsReachTheirEntries) {
-    hud->ClickOptionShow();
+    ASSERT_TRUE(UiTestDriver::PressButton("UI Root/HUD/PauseButton"));
     Engine().RunFrame();
     ASSERT_TRUE(UiTestDriver::PressButton("UI Ingame/IngameOption/Frame/btSound"));
     EXPECT_FALSE(GameDataMgr::optionData.effectSound);
@@ -46,7 +46,7 @@ TEST_F(ScreenWidgetsTest, ThePausePanelsButtonsReachTheirEntries) {
     ASSERT_TRUE(UiTestDriver::PressButton("UI Ingame/IngameOption/Frame/btContinue"));
     EXPECT_FALSE(hud->isOptionState);
     EXPECT_FLOAT_EQ(platform::Time::TimeScale(), 1.0f);
-    hud->ClickOptionShow();
+    ASSERT_TRUE(UiTestDriver::PressButton("UI Root/HUD/PauseButton"));
     Engine().RunFrame();
     ASSERT_TRUE(UiTestDriver::PressButton("UI Ingame/IngameOption/Frame/btExit"));
     EXPECT_TRUE(Shown(Result()));

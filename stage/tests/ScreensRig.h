@@ -18,6 +18,7 @@
 #include "platform/ui/BackKey.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UICamera.h"
+#include "platform/ui/UiTestDriver.h"
 #include "services/RegisterServicesComponents.h"
 #include "services/ads/AdMobMediationManager.h"
 #include "stage/hud/IngameUIMgr.h"
@@ -38,8 +39,9 @@
 
 namespace game::testing {
 
-// The scene's cash shop as the screens see it: a panel that writes down the pages it was sent and
-// closes as the real one does, running the close action it was given.
+// The lobby's cash shop, standing in under its name on the shipped template (the lobby's code is
+// not linked here): it writes down the pages it was sent, and its close button closes it as the
+// real one does, running the close action it was given.
 class CashShopStandIn : public LobbyMono {
 public:
     std::vector<GoodsType> pages;
@@ -59,6 +61,7 @@ protected:
                                 pages.push_back(page.first);
                                 closeAction = page.second;
                             });
+                            RegisterMessage("ClickClose", [this] { ClickClose(); });
                         }
 };
 
@@ -75,9 +78,8 @@ protected:
                         }
 };
 
-// The shipped game scene with its screens, played by the real player over a store of its own,
-// with the fake ads, network and analytics installed. The session, the HUD, its cash shop and
-// the message box are added to the scene as the game scene holds them.
+// The shipped game scene whole, its session, HUD, message box and screens, played by the real
+// player over a store of its own, with the fake ads, network and analytics installed.
 struct ScreensRig {
     static constexpr double kOpeningSeconds = 0.5;
 
@@ -108,10 +110,11 @@ struct ScreensRig {
         platform::UICamera::ResetPointers();
         platform::BackKey::Reset();
         UIFadeInOut::isTouchLock = false;
-        stage = std::make_unique<StageRig>(false, "Ingame");
+        stage = std::make_unique<StageRig>(false, "Ingame", StageRig::kWholeScene);
         RegisterFoundationUiComponents();
         RegisterServicesComponents();
         platform::ComponentRegistry::Register<RankingRowStandIn>("RankingItem");
+        platform::ComponentRegistry::Register<CashShopStandIn>("CashShop");
         auto sdk = std::make_unique<platform::FakeRewardedVideoAd>();
         ads = sdk.get();
         platform::RewardedVideoAd::Install(std::move(sdk));
@@ -132,51 +135,17 @@ struct ScreensRig {
     // given touch back.
     void EnterRun() {
         stage->engine.LoadSceneImmediate(StageRig::kIngameIndex);
-        AddSessionAndHud();
+        FindScreens();
         Engine().RunFor(kOpeningSeconds);
-        hud->playerCharacter = PlayerMgr::Instance().playerCharacter;
     }
 
-    // The session, the HUD, its cash shop and the message box: the scene's own where it has them.
-    void AddSessionAndHud() {
+    // The scene's own session, HUD, cash shop and message box, after a load.
+    void FindScreens() {
         platform::Scene& scene = Engine().ActiveScene();
-        platform::GameObject& shopObject = scene.CreateObject("CashShop");
-        cashShop = &shopObject.AddComponent<CashShopStandIn>();
-        hud = scene.FindObjectOfType<IngameUIMgr>();
-        if (hud == nullptr) {
-            hud = &scene.CreateObject("IngameUIMgr").AddComponent<IngameUIMgr>();
-        }
-        hud->cashShop = shopObject;
-        if (!hud->option) {
-            hud->option = Option().GetGameObject();
-        }
-        BuildBox(scene);
-        session = scene.FindObjectOfType<IngameMgr>();
-        if (session == nullptr) {
-            session = &scene.CreateObject("IngameMgr").AddComponent<IngameMgr>();
-        }
-    }
-
-    // The one message box, on the HUD's stack.
-    void BuildBox(platform::Scene& scene) {
-        platform::GameObject& holder = scene.CreateObject("Popup");
-        holder.SetActive(false);
-        box = &holder.AddComponent<LobbyPopup>();
-        platform::GameObject& frame = scene.CreateObject("Frame", &holder.GetTransform());
-        platform::GameObject& choose = scene.CreateObject("Choose", &frame.GetTransform());
-        platform::GameObject& accept = scene.CreateObject("Accept", &frame.GetTransform());
-        box->ingameUIMgr = platform::Ref<LobbyMono>(hud);
-        box->goPopup = frame;
-        box->goChoose = choose;
-        box->goAccept = accept;
-        box->btChooseAccept = scene.CreateObject("Ok", &choose.GetTransform()).AddComponent<platform::Button>();
-        box->btChooseCancel = scene.CreateObject("Cancel", &choose.GetTransform()).AddComponent<platform::Button>();
-        box->btAccept = scene.CreateObject("Ok", &accept.GetTransform()).AddComponent<platform::Button>();
-        box->lbContent = scene.CreateObject("Content", &frame.GetTransform()).AddComponent<platform::Label>();
-        platform::GameObject& iconLine = scene.CreateObject("ContentIcon", &frame.GetTransform());
-        box->lbContentIcon = iconLine.AddComponent<platform::Label>();
-        box->contentIcon = scene.CreateObject("Icon", &iconLine.GetTransform()).AddComponent<platform::Sprite>();
-        holder.SetActive(true);
+        hud = scene.FindObjectOfType<IngameUIMgr>(true);
+        cashShop = scene.FindObjectOfType<CashShopStandIn>(true);
+        session = scene.FindObjectOfType<IngameMgr>(true);
+        box = LobbyPopup::_instance.Get();
     }
 
     platform::Engine&   Engine() { return stage->engine; }
@@ -196,8 +165,15 @@ struct ScreensRig {
     bool Shown(const platform::Component& screen) const { return screen.GetGameObject().ActiveInHierarchy(); }
     bool BoxShown() const { return box->isShow; }
     std::string BoxText() const { return box->lbContent->Text(); }
-    void BoxOk() { (box->goChoose->ActiveSelf() ? box->btChooseAccept : box->btAccept)->RunHandlers(); }
-    void BoxCancel() { box->btChooseCancel->RunHandlers(); }
+    // The box's own buttons, pressed as a player presses them.
+    static void BoxOk() {
+        const bool question = platform::GameObject::Find(kBoxChooseOk) != nullptr;
+        EXPECT_TRUE(platform::UiTestDriver::PressButton(question ? kBoxChooseOk : kBoxAcceptOk));
+    }
+    static void BoxCancel() { EXPECT_TRUE(platform::UiTestDriver::PressButton(kBoxChooseCancel)); }
+    static constexpr const char* kBoxChooseOk = "UI Root/Popup/Frame/Choose/Ok";
+    static constexpr const char* kBoxChooseCancel = "UI Root/Popup/Frame/Choose/Cancel";
+    static constexpr const char* kBoxAcceptOk = "UI Root/Popup/Frame/Accept/Ok";
 
     // What a restart would read from the file.
     static PlayerData ProfileOnDisk() {

@@ -98,16 +98,20 @@ struct RecordingHud {
 // at the arena's centre.
 struct StageRig {
     static constexpr int kIngameIndex = 4;
+    // What of the game scene the rig loads: its arena only, for the stand-ins a test puts in, or
+    // all of it as shipped.
+    enum Layout { kArenaOnly, kWholeScene };
 
-    explicit StageRig(bool withPlayer = true, const char* sceneName = "Ingame")
+    explicit StageRig(bool withPlayer = true, const char* sceneName = "Ingame", Layout layout = kArenaOnly)
         : engine(platform::EngineSettings{.frameRate = 30.0f, .fixedDeltaTime = 0.02f, .seed = 11}) {
         PrepareStageEngine(engine);
         GameDataMgr::currentLoadLevel = Scene::Ingame;
         EnemyRunLinks::Clear();
         hud.Install();
         const std::string path = std::string("Scenes/") + sceneName;
-        engine.Scenes().Add(kIngameIndex, sceneName, [path](platform::Scene& scene) {
-            platform::BuildSceneFromTemplate(scene, ArenaOf(*platform::Resources::LoadPrefab(path)));
+        engine.Scenes().Add(kIngameIndex, sceneName, [path, layout](platform::Scene& scene) {
+            const platform::PrefabRef shipped = platform::Resources::LoadPrefab(path);
+            platform::BuildSceneFromTemplate(scene, layout == kWholeScene ? *shipped : ArenaOf(*shipped));
         });
         if (withPlayer) {
             LoadStage();

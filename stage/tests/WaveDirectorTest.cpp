@@ -1,5 +1,7 @@
 // The wave director: replacements, the end of a wave, the clear bonus, broken rows, and a run
 // saved and continued.
+#include "foundation/profile/ProfileKeys.h"
+#include "platform/storage/Prefs.h"
 #include "stage/tests/StageTestRig.h"
 
 #include <map>
@@ -86,6 +88,11 @@ TEST_P(ClearBonusTest, OnlyANewBestWavePays) {
     }
     EXPECT_EQ(GameDataMgr::ingameData.playerInfo.gold, c.gold) << "paid into the run's gold at the clear";
     EXPECT_EQ(GameDataMgr::clearWaveID, c.bestAfter);
+    if (c.bestAfter > c.bestBefore) {
+        // What a kill right after the clear leaves: the store's file, read by a connection of its own.
+        const platform::Prefs disk(platform::Prefs::Shared().File());
+        EXPECT_EQ(disk.GetInt(ProfileKeys::Main().clearWaveID, 0), c.bestAfter) << "stored at the clear";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Best, ClearBonusTest, ::testing::Values(

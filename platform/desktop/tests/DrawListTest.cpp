@@ -6,6 +6,7 @@
 #include "platform/desktop/ModelTable.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "platform/render/DebugDraw.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
@@ -190,6 +191,16 @@ TEST_F(DrawListTest, ParticlesAndLinesBecomeCameraFacingTriangles) {
     EXPECT_NEAR(std::fabs(across.x), 0.2f, 1e-4f);
     EXPECT_EQ(list.Ribbons()[0].color, Color::Red());
     EXPECT_EQ(list.Ribbons()[list.Ribbons().size() - 5].color, Color::Yellow()) << "the last segment's far end";
+}
+
+TEST_F(DrawListTest, ADebugRayIsDrawnInItsFrameOnly) {
+    DebugDraw::DrawRay({0, 1, 0}, {0, 0, 10}, Color::Red());
+    Build();
+    ASSERT_EQ(list.Ribbons().size(), 6u);
+    EXPECT_EQ(list.Ribbons()[0].color, Color::Red());
+    engine.RunFrame();
+    Build();
+    EXPECT_TRUE(list.Ribbons().empty()) << "gone the next frame";
 }
 
 }  // namespace

@@ -1,5 +1,16 @@
+#include "platform/assets/Prefab.h"
+#include "platform/assets/Instantiate.h"
 #include "platform/core/Engine.h"
+#include "platform/core/LayerMask.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/ParticleCollisionListener.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/RegisterRenderComponents.h"
+
+#include <memory>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -155,6 +166,67 @@ TEST(ParticleEmit, EmitsAtOnceEvenWhenStopped) {
     EXPECT_EQ(system.ParticleCount(), 5);
     engine.RunFrames(20);
     EXPECT_EQ(system.ParticleCount(), 0);
+}
+
+// Writes down the bodies its system's particles struck.
+class StruckBodies : public Component, public ParticleCollisionListener {
+public:
+    std::vector<std::string> names;
+    void OnParticleCollision(GameObject& other) override { names.push_back(other.Name()); }
+};
+
+// A stream fired along +z from the origin at 10 units a second, from a template as a game
+// effect would be, towards a wall 3 units out.
+struct ParticleCollisionRig {
+    Engine engine{EngineSettings{.frameRate = 30.0f, .fixedDeltaTime = 0.02f, .seed = {}}};
+
+    ParticleCollisionRig() {
+        engine.AddSystem(std::make_unique<PhysicsWorld>());
+        RegisterRenderComponents();
+    }
+
+    ParticleSystem& Stream(const std::string& collision) {
+        const Prefab effect("Stream", "Test/Stream", Json::parse(R"({"name": "Stream", "rotation": [90, 0, 0],
+            "components": [{"type": "ParticleSystem", "randomSeed": 3,
+                "main": {"startSpeed": 10, "startLifetime": 2, "playOnAwake": false},
+                "emission": {"rateOverTime": 0, "bursts": [{"time": 0, "count": 8}]},
+                "collision": )" + collision + "}]}"));
+        GameObject* copy = Instantiate(effect);
+        listener = &copy->AddComponent<StruckBodies>();
+        return *copy->GetComponent<ParticleSystem>();
+    }
+    void AddWall(const char* layer) {
+        GameObject& wall = engine.ActiveScene().CreateObject("Wall");
+        wall.SetLayer(LayerMask::NameToLayer(layer));
+        wall.GetTransform().SetPosition(Vector3(0.0f, 0.0f, 3.0f));
+        wall.AddComponent<BoxCollider>().SetSize(Vector3(8.0f, 8.0f, 0.2f));
+    }
+
+    StruckBodies* listener = nullptr;
+};
+
+TEST(ParticleCollision, ParticlesDieOnTheCollidersTheyMayStrikeAndTheSystemHearsOfEach) {
+    struct Case { const char* collision; const char* wallLayer; bool struck; const char* why; };
+    const Case cases[] = {
+        {R"({"enabled": true})", "Default", true, "every layer by default"},
+        {R"({"enabled": true, "collidesWith": ["Enemy"]})", "Enemy", true, "a layer it collides with"},
+        {R"({"enabled": true, "collidesWith": ["Enemy"]})", "Default", false, "another layer is passed through"},
+        {R"({"enabled": false})", "Default", false, "the module off"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        ParticleCollisionRig rig;
+        rig.AddWall(c.wallLayer);
+        ParticleSystem& stream = rig.Stream(c.collision);
+        rig.engine.RunFrame();
+        stream.Play();
+        rig.engine.RunFor(0.6);   // the wall is 0.3 s away
+        EXPECT_EQ(rig.listener->names.size(), c.struck ? 8u : 0u);
+        if (c.struck) {
+            EXPECT_EQ(rig.listener->names.front(), "Wall");
+        }
+        EXPECT_EQ(stream.ParticleCount(), c.struck ? 0 : 8) << "a particle dies where it strikes";
+    }
 }
 
 }  // namespace
