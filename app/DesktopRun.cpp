@@ -5,6 +5,7 @@
 #include "foundation/resource/ResourceMgr.h"
 #include "platform/core/Engine.h"
 #include "platform/desktop/DesktopFrontEnd.h"
+#include "platform/desktop/PadNavigator.h"
 #include "platform/registry/EngineServices.h"
 #include "platform/sdk/LocalProcess.h"
 #include "app/GameComponents.h"
@@ -18,6 +19,22 @@ namespace {
 // Keeps a machine without vsync (a virtual display, a software renderer) from spinning.
 constexpr float kFrameRateCap = 120.0f;
 
+constexpr const char* kSkillButton = "UI Root/HUD/SkillButton";
+constexpr const char* kPauseButton = "UI Root/HUD/PauseButton";
+constexpr const char* kContinueButton = "UI Ingame/IngameOption/Frame/btContinue";
+constexpr const char* kStartButton = "UI Root/Lobby/MainUI/btGameStart";
+
+// The pad's buttons beyond the focus: a shoulder or Y fires the skill, Start pauses and
+// resumes a run and starts one from the lobby.
+void SetUpPad(platform::PadNavigator& pad) {
+    pad.SetStickNavigates([] { return !DesktopRunSticks::PlayerSteers(); });
+    for (const platform::GamepadButton button :
+         {platform::GamepadButton::RightShoulder, platform::GamepadButton::LeftShoulder, platform::GamepadButton::North}) {
+        pad.SetShortcut(button, {kSkillButton});
+    }
+    pad.SetShortcut(platform::GamepadButton::Start, {kPauseButton, kContinueButton, kStartButton});
+}
+
 }  // namespace
 
 std::unique_ptr<platform::DesktopFrontEnd> AttachDesktopGame(platform::Engine& engine, const platform::DesktopOptions& options) {
@@ -28,6 +45,9 @@ std::unique_ptr<platform::DesktopFrontEnd> AttachDesktopGame(platform::Engine& e
     // The front end brought input, SDL sound and drawing; the rest as the headless run has it.
     platform::EngineServices::AddStandardSystems(engine);
     engine.AddSystem(std::make_unique<DesktopRunSticks>());
+    if (platform::PadNavigator* pad = engine.GetSystem<platform::PadNavigator>()) {
+        SetUpPad(*pad);
+    }
     RegisterGameComponents();
     RegisterGameScenes(engine.Scenes());
     return frontEnd;

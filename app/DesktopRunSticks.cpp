@@ -3,8 +3,15 @@
 #include "combat/input/JoystickController.h"
 #include "combat/player/PlayerCharacter.h"
 #include "platform/input/InputSystem.h"
+#include "platform/time/Time.h"
 
 namespace game {
+
+bool DesktopRunSticks::PlayerSteers() {
+    const JoystickController* hub = JoystickController::Instance();
+    const PlayerCharacter* player = hub != nullptr ? hub->playerCharacter.Get() : nullptr;
+    return player != nullptr && !player->isDead && !hub->isPause && platform::Time::TimeScale() > 0.0f;
+}
 
 void DesktopRunSticks::PollInput() {
     platform::InputSystem* input = platform::InputSystem::Current();

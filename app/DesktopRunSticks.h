@@ -13,6 +13,9 @@ class UIJoystick;
 // Add it after the front end, whose input it reads.
 class DesktopRunSticks final : public platform::EngineSystem {
 public:
+    // The left stick steers a living player in a running game: it is not the pad's UI cursor then.
+    static bool         PlayerSteers();
+
     void                PollInput() override;
 
 private:

@@ -45,6 +45,7 @@ public:
     void                OnPointerUp();
 
     void                OnPress(bool pressed) override;
+    bool                TakesFocus() const override { return true; }
     void                OnDrag(const platform::Vector2& delta) override;
 
     void                ReadFields(const platform::FieldReader& fields) override;

@@ -73,8 +73,9 @@ TEST_F(DesktopRunSticksTest, KeysMouseAndPadHoldTheStickAsAFingerWould) {
         {"held, it fires towards the mouse", [](Devices& d) { d.PressMouse(0); }, {}, {1.0f, 0.0f}},
         {"the aim follows the mouse", [](Devices& d) { d.SetMousePosition({640.0f, 100.0f}); }, {}, {0.0f, -1.0f}},
         {"let go, it stops", [](Devices& d) { d.ReleaseMouse(0); }, {}, {}},
-        {"the pad's sticks, past their dead zone",
-         [](Devices& d) { d.ConnectGamepad(); d.SetSticks({0.6f, 0.0f}, {0.0f, 1.0f}); }, {0.5f, 0.0f}, {0.0f, 1.0f}},
+        {"the pad's sticks, as tilted",
+         [](Devices& d) { d.ConnectGamepad(); d.SetSticks({0.6f, 0.0f}, {0.0f, 1.0f}); }, {0.6f, 0.0f}, {0.0f, 1.0f}},
+        {"a drifting stick is no tilt", [](Devices& d) { d.SetSticks({0.08f, 0.05f}, {}); }, {}, {}},
         {"the pad let go", [](Devices& d) { d.SetSticks({}, {}); }, {}, {}},
     };
     for (const FeedStep& step : steps) {

@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/desktop/DesktopRenderSystem.h"
 #include "platform/desktop/FontSet.h"
+#include "platform/desktop/PadNavigator.h"
 #include "platform/desktop/SceneRenderer.h"
 #include "platform/desktop/SdkOverlay.h"
 #include "platform/desktop/SdlAudioBackend.h"
@@ -66,6 +67,7 @@ std::unique_ptr<DesktopFrontEnd> DesktopFrontEnd::Attach(Engine& engine, const D
     std::unique_ptr<DesktopFrontEnd> frontEnd(new DesktopFrontEnd(engine, options));
     frontEnd->inputSystem = &engine.AddSystem(std::make_unique<InputSystem>(std::make_unique<SdlInputSource>(window)));
     engine.AddSystem(std::make_unique<UiInputRouter>());
+    engine.AddSystem(std::make_unique<PadNavigator>());
     engine.AddSystem(std::make_unique<SdkOverlay>());
     if (fonts) {
         Label::SetMeasure([fonts](std::string_view line, int size) { return fonts->Measure(line, size); });

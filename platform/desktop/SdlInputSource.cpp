@@ -4,12 +4,15 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Screen.h"
 #include "platform/desktop/DesktopWindow.h"
+#include "platform/input/TriggerRange.h"
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -124,23 +127,54 @@ float AxisValue(SDL_GameController* pad, SDL_GameControllerAxis axis) {
     return static_cast<float>(SDL_GameControllerGetAxis(pad, axis)) / 32767.0f;
 }
 
+// One game controller plugged in.
+struct Pad {
+    SDL_GameController* controller = nullptr;
+    SDL_JoystickID      id = -1;
+    TriggerRange        leftTrigger;
+    TriggerRange        rightTrigger;
+};
+
+// A pad is being played with while a button is down or a stick is pushed well over.
+bool InUse(SDL_GameController* controller) {
+    for (const PadButton& entry : kPadButtons) {
+        if (SDL_GameControllerGetButton(controller, entry.sdl) != 0) {
+            return true;
+        }
+    }
+    for (const SDL_GameControllerAxis axis : {SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_AXIS_LEFTY, SDL_CONTROLLER_AXIS_RIGHTX,
+                                              SDL_CONTROLLER_AXIS_RIGHTY}) {
+        if (std::fabs(AxisValue(controller, axis)) > 0.5f) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 struct SdlInputSource::Impl {
     std::shared_ptr<DesktopWindow> window;
-    SDL_GameController* pad = nullptr;
-    SDL_JoystickID      padId = -1;
+    std::vector<Pad>    pads;                   // every controller plugged in, oldest first
+    SDL_JoystickID      activeId = -1;          // the one being played with
     bool                minimised = false;
 
-                        ~Impl() { ClosePad(); }
+                        ~Impl();
     void                Handle(const SDL_Event& event, InputState& state);
     void                HandleWindow(const SDL_WindowEvent& event);
     void                HandleTyping(const SDL_KeyboardEvent& event, InputState& state) const;
     void                OpenPad(int deviceIndex);
-    void                ClosePad();
-    void                ReadPad(InputState& state) const;
+    void                ClosePad(SDL_JoystickID id);
+    Pad*                ActivePad();
+    void                ReadPad(InputState& state);
     Vector2             ToScreen(int x, int y) const;
 };
+
+SdlInputSource::Impl::~Impl() {
+    while (!pads.empty()) {
+        ClosePad(pads.front().id);
+    }
+}
 
 SdlInputSource::SdlInputSource(std::shared_ptr<DesktopWindow> window) : impl(std::make_unique<Impl>()) {
     impl->window = std::move(window);
@@ -249,17 +283,8 @@ void SdlInputSource::Impl::Handle(const SDL_Event& event, InputState& state) {
             state.mouseScroll += Vector2(static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)) * flip;
             break;
         }
-        case SDL_CONTROLLERDEVICEADDED:
-            if (pad == nullptr) {
-                OpenPad(event.cdevice.which);
-            }
-            break;
-        case SDL_CONTROLLERDEVICEREMOVED:
-            if (event.cdevice.which == padId) {
-                ClosePad();
-                state.gamepad = GamepadState{};
-            }
-            break;
+        case SDL_CONTROLLERDEVICEADDED: OpenPad(event.cdevice.which); break;
+        case SDL_CONTROLLERDEVICEREMOVED: ClosePad(event.cdevice.which); break;
         default: break;
     }
 }
@@ -312,39 +337,68 @@ void SdlInputSource::Impl::HandleWindow(const SDL_WindowEvent& event) {
 }
 
 void SdlInputSource::Impl::OpenPad(int deviceIndex) {
-    pad = SDL_GameControllerOpen(deviceIndex);
-    if (pad == nullptr) {
+    const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+    if (std::any_of(pads.begin(), pads.end(), [id](const Pad& pad) { return pad.id == id; })) {
+        return;
+    }
+    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+    if (controller == nullptr) {
         Log::Warningf("Game controller {} could not be opened: {}", deviceIndex, SDL_GetError());
         return;
     }
-    padId = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
-    Log::Infof("Game controller: {}", SDL_GameControllerName(pad) != nullptr ? SDL_GameControllerName(pad) : "unnamed");
-}
-
-void SdlInputSource::Impl::ClosePad() {
-    if (pad != nullptr) {
-        SDL_GameControllerClose(pad);
-        pad = nullptr;
-        padId = -1;
+    Pad pad;
+    pad.controller = controller;
+    pad.id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+    pads.push_back(pad);
+    if (activeId < 0) {
+        activeId = pad.id;
     }
+    Log::Infof("Game controller: {}", SDL_GameControllerName(controller) != nullptr ? SDL_GameControllerName(controller) : "unnamed");
 }
 
-void SdlInputSource::Impl::ReadPad(InputState& state) const {
-    if (pad == nullptr) {
-        state.gamepad.connected = false;
+void SdlInputSource::Impl::ClosePad(SDL_JoystickID id) {
+    const auto found = std::find_if(pads.begin(), pads.end(), [id](const Pad& pad) { return pad.id == id; });
+    if (found == pads.end()) {
         return;
     }
+    SDL_GameControllerClose(found->controller);
+    pads.erase(found);
+    if (activeId == id) {
+        // Play goes on with a pad still plugged in.
+        activeId = pads.empty() ? -1 : pads.front().id;
+    }
+}
+
+Pad* SdlInputSource::Impl::ActivePad() {
+    // The pad last played with is the one read; picking up another hands play over to it.
+    for (const Pad& pad : pads) {
+        if (pad.id != activeId && InUse(pad.controller)) {
+            activeId = pad.id;
+            break;
+        }
+    }
+    const auto found = std::find_if(pads.begin(), pads.end(), [this](const Pad& pad) { return pad.id == activeId; });
+    return found != pads.end() ? &*found : nullptr;
+}
+
+void SdlInputSource::Impl::ReadPad(InputState& state) {
+    Pad* pad = ActivePad();
+    if (pad == nullptr) {
+        state.gamepad = GamepadState{};
+        return;
+    }
+    SDL_GameController* controller = pad->controller;
     GamepadState& out = state.gamepad;
     out.connected = true;
     // SDL's sticks point down for +y; ours point up.
-    out.leftStick = Vector2(AxisValue(pad, SDL_CONTROLLER_AXIS_LEFTX), -AxisValue(pad, SDL_CONTROLLER_AXIS_LEFTY));
-    out.rightStick = Vector2(AxisValue(pad, SDL_CONTROLLER_AXIS_RIGHTX), -AxisValue(pad, SDL_CONTROLLER_AXIS_RIGHTY));
+    out.leftStick = Vector2(AxisValue(controller, SDL_CONTROLLER_AXIS_LEFTX), -AxisValue(controller, SDL_CONTROLLER_AXIS_LEFTY));
+    out.rightStick = Vector2(AxisValue(controller, SDL_CONTROLLER_AXIS_RIGHTX), -AxisValue(controller, SDL_CONTROLLER_AXIS_RIGHTY));
     out.leftStick = Vector2::ClampMagnitude(out.leftStick, 1.0f);
     out.rightStick = Vector2::ClampMagnitude(out.rightStick, 1.0f);
-    out.leftTrigger = std::max(AxisValue(pad, SDL_CONTROLLER_AXIS_TRIGGERLEFT), 0.0f);
-    out.rightTrigger = std::max(AxisValue(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT), 0.0f);
+    out.leftTrigger = pad->leftTrigger.Read(AxisValue(controller, SDL_CONTROLLER_AXIS_TRIGGERLEFT));
+    out.rightTrigger = pad->rightTrigger.Read(AxisValue(controller, SDL_CONTROLLER_AXIS_TRIGGERRIGHT));
     for (const PadButton& entry : kPadButtons) {
-        out.buttons.set(static_cast<std::size_t>(entry.button), SDL_GameControllerGetButton(pad, entry.sdl) != 0);
+        out.buttons.set(static_cast<std::size_t>(entry.button), SDL_GameControllerGetButton(controller, entry.sdl) != 0);
     }
 }
 

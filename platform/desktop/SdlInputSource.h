@@ -8,8 +8,9 @@ namespace platform {
 
 class DesktopWindow;
 
-// The desktop's event pump. Keyboard, mouse and the first game controller go into the input
-// snapshot, typing (text, the input method's composition, editing keys and pasting) into its
+// The desktop's event pump. Keyboard, mouse and the game controller being played with go into
+// the input snapshot (with several plugged in, the last one picked up; unplugging it hands play
+// to one still there; triggers read over their own travel), typing (text, the input method's composition, editing keys and pasting) into its
 // text edits; window events go where the game reads them: the size to Screen, focus to Screen and
 // the engine's focus event, minimising to the engine's pause event, closing to a quit request.
 class SdlInputSource final : public InputSource {

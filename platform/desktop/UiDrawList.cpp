@@ -10,6 +10,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Texture.h"
 #include "platform/ui/UICamera.h"
+#include "platform/ui/UIFocus.h"
 #include "platform/ui/UIModelMount.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/Widget.h"
@@ -200,8 +201,46 @@ void UiDrawList::Build(UiImageSource& images, ModelTable& models, int screenWidt
         entry.ey = entry.root->WorldToScreen(placement.TransformPoint(Vector3(0.0f, 1.0f, 0.0f))) - entry.origin;
         Emit(entry, images, models);
     }
+    EmitFocus(images);
     if (frame % kLabelCacheFrames == 0) {
         std::erase_if(labelLines, [this](const auto& item) { return item.second.lastFrame + kLabelCacheFrames < frame; });
+    }
+}
+
+// A white frame in a dark rim round the control the pad's focus rests on, over everything
+// else, so it shows on light and dark buttons alike.
+void UiDrawList::EmitFocus(UiImageSource& images) {
+    const std::optional<Rect> focus = UIFocus::ShownRect();
+    if (!focus) {
+        return;
+    }
+    Entry entry;
+    entry.clip = screen;
+    entry.origin = Vector2::Zero();
+    entry.ex = Vector2(1.0f, 0.0f);
+    entry.ey = Vector2(0.0f, 1.0f);
+    const struct {
+        Color           color;
+        float           band;
+        float           margin;
+    } rings[] = {
+        {kFocusRim, kFocusBand + 2.0f * kFocusRimBand, kFocusMargin + kFocusRimBand},
+        {kFocusColor, kFocusBand, kFocusMargin},
+    };
+    for (const auto& ring : rings) {
+        SpriteStyle style;
+        style.key = ring.color == kFocusRim ? "PadFocusRim" : "PadFocus";
+        style.shape = SpriteShape::Frame;
+        style.color = ring.color;
+        style.outline = ring.band;
+        style.radius = 10.0f;
+        const UiImage image = images.Sprite(style);
+        if (image.texture == 0) {
+            return;
+        }
+        const Rect around(focus->x - ring.margin, focus->y - ring.margin, focus->width + 2.0f * ring.margin,
+                          focus->height + 2.0f * ring.margin);
+        EmitNineSlice(image, around, around, Color::White(), entry);
     }
 }
 

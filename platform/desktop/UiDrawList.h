@@ -59,6 +59,11 @@ struct UiDrawCommand {
 class UiDrawList {
 public:
     static constexpr int kMaxPixelSize = 256;
+    static constexpr Color kFocusColor = Color(1.0f, 1.0f, 1.0f, 1.0f);  // the pad's focus frame
+    static constexpr Color kFocusRim = Color(0.05f, 0.05f, 0.1f, 0.85f);
+    static constexpr float kFocusBand = 4.0f;                             // pixels
+    static constexpr float kFocusRimBand = 3.0f;
+    static constexpr float kFocusMargin = 5.0f;
 
                         UiDrawList();
                         ~UiDrawList();
@@ -122,6 +127,7 @@ private:
     DrawList&           NextModelView();
     void                AddModelsCommand(const Rect& viewport, const Rect& clip);
     void                CollectMountTargets(const Scene& scene);
+    void                EmitFocus(UiImageSource& images);
     void                EmitIcon(const SpriteStyle& style, const Rect& rect, const Color& tint, const Entry& entry,
                                  UiImageSource& images);
     // The picture sliced over the rectangle, showing only the part inside `visible`.

@@ -16,11 +16,10 @@ float Axis(const InputState& state, Key negative, Key negativeArrow, Key positiv
 
 Vector2 DesktopStickSource::ApplyDeadZone(const Vector2& stick) {
     const float magnitude = stick.Magnitude();
-    if (magnitude <= kStickDeadZone) {
+    if (!(magnitude > kStickDeadZone)) {
         return Vector2::Zero();
     }
-    const float scaled = std::min((magnitude - kStickDeadZone) / (1.0f - kStickDeadZone), 1.0f);
-    return stick * (scaled / magnitude);
+    return magnitude > 1.0f ? stick / magnitude : stick;
 }
 
 Vector2 DesktopStickSource::PlayerScreenPoint() const {
@@ -59,7 +58,7 @@ void DesktopStickSource::Update(const InputState& state) {
     }
 
     aimOrigin = PlayerScreenPoint();
-    const bool triggerFire = state.gamepad.connected && state.gamepad.rightTrigger > 0.5f;
+    const bool triggerFire = state.gamepad.connected && state.gamepad.rightTrigger > kTriggerFire;
     if (!mouseOwnsAim) {
         if (rightStick != Vector2::Zero()) {
             aim = rightStick.Normalized();

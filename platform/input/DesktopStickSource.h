@@ -14,7 +14,9 @@ namespace platform {
 // +x right, +y up.
 class DesktopStickSource {
 public:
-    static constexpr float kStickDeadZone = 0.2f;
+    // Only what a worn stick drifts: the game's sticks keep their own dead zones.
+    static constexpr float kStickDeadZone = 0.12f;
+    static constexpr float kTriggerFire = 0.5f;
     static constexpr float kMouseDeadRadius = 4.0f;   // pixels around the player with no aim change
 
     // The player whose screen position the mouse aims from; the screen centre without one.
@@ -30,7 +32,7 @@ public:
     // Where the aim was measured from this frame.
     Vector2             AimOrigin() const { return aimOrigin; }
 
-    // A stick outside the dead zone, rescaled so its edge reads 0 and full tilt reads 1.
+    // A stick inside the dead zone reads zero; outside it reads as it is, no longer than 1.
     static Vector2      ApplyDeadZone(const Vector2& stick);
 
 private:

@@ -42,7 +42,13 @@ bool TestGamepad(const std::bitset<N>& bits, std::string_view name) {
 }
 
 std::size_t Bit(Key key) { return static_cast<std::size_t>(key); }
-constexpr std::size_t kBackButton = static_cast<std::size_t>(GamepadButton::Back);
+// Back, or B as a pad player reaches for it.
+std::bitset<kGamepadButtonCount> BackButtons() {
+    std::bitset<kGamepadButtonCount> buttons;
+    buttons.set(static_cast<std::size_t>(GamepadButton::Back));
+    buttons.set(static_cast<std::size_t>(GamepadButton::East));
+    return buttons;
+}
 
 }  // namespace
 
@@ -101,17 +107,17 @@ bool Input::GetGamepadButtonDown(std::string_view name) { return TestGamepad(Cur
 
 bool Input::GetBackKey() {
     const InputState& state = CurrentState();
-    return state.keys.test(Bit(Key::Escape)) || state.gamepad.buttons.test(kBackButton);
+    return state.keys.test(Bit(Key::Escape)) || (state.gamepad.buttons & BackButtons()).any();
 }
 
 bool Input::GetBackKeyDown() {
     const InputState& state = CurrentState();
-    return state.keysPressed.test(Bit(Key::Escape)) || state.gamepadPressed.test(kBackButton);
+    return state.keysPressed.test(Bit(Key::Escape)) || (state.gamepadPressed & BackButtons()).any();
 }
 
 bool Input::GetBackKeyUp() {
     const InputState& state = CurrentState();
-    return state.keysReleased.test(Bit(Key::Escape)) || state.gamepadReleased.test(kBackButton);
+    return state.keysReleased.test(Bit(Key::Escape)) || (state.gamepadReleased & BackButtons()).any();
 }
 
 const DesktopStickSource& Input::Sticks() {

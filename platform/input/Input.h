@@ -41,7 +41,7 @@ public:
     static bool         GetGamepadButton(std::string_view name);
     static bool         GetGamepadButtonDown(std::string_view name);
 
-    // The back key: Escape, or the pad's Back button.
+    // The back key: Escape, or the pad's Back or B button.
     static bool         GetBackKey();
     static bool         GetBackKeyDown();
     static bool         GetBackKeyUp();

@@ -36,6 +36,7 @@ public:
 
     void                OnPress(bool isPressed) override;
     void                OnClick() override;
+    bool                TakesFocus() const override { return isEnabled; }
     void                OnHover(bool over) override;
 
     void                ReadFields(const FieldReader& fields) override;

@@ -30,6 +30,7 @@ public:
     static Toggle*      GetActiveToggle(int groupNumber);
 
     void                OnClick() override;
+    bool                TakesFocus() const override { return true; }
 
     void                ReadFields(const FieldReader& fields) override;
     bool                WantsUpdate() const override { return false; }

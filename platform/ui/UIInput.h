@@ -55,6 +55,7 @@ public:
     static UIInput*     Selection();
 
     void                OnClick() override;
+    bool                TakesFocus() const override { return true; }
 
     void                ReadFields(const FieldReader& fields) override;
     bool                WantsUpdate() const override { return true; }

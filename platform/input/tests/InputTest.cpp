@@ -4,11 +4,13 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInputSource.h"
+#include "platform/input/TriggerRange.h"
 #include "platform/render/Camera.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -148,6 +150,39 @@ TEST_F(InputTest, BackKeyIsEscapeOrThePadsBackButton) {
     engine.RunFrame();
     EXPECT_TRUE(Input::GetBackKeyUp());
     EXPECT_FALSE(Input::GetBackKey());
+    script->PressGamepadButton(GamepadButton::East);
+    engine.RunFrame();
+    EXPECT_TRUE(Input::GetBackKeyDown()) << "B backs out, as on a console";
+    script->ReleaseGamepadButton(GamepadButton::East);
+    engine.RunFrame();
+    EXPECT_TRUE(Input::GetBackKeyUp());
+}
+
+TEST(TriggerRangeTest, ATriggerReadsZeroAtItsRestWhereverThatIs) {
+    struct Case {
+        const char*     why;
+        std::vector<float> raw;
+        float           reads;
+    };
+    const Case cases[] = {
+        {"plugged in and never touched", {0.0f, 0.0f, 0.0f}, 0.0f},
+        {"a real pad, pulled", {0.0f, 0.6f, 0.0f, 0.5f}, 0.5f},
+        {"and let go", {0.0f, 0.6f, 0.0f}, 0.0f},
+        {"a virtual pad rests half way up: not half pulled", {0.0f, 0.5f}, 0.0f},
+        {"its pull reads from there", {0.0f, 0.5f, 0.75f}, 0.5f},
+        {"fully pulled is 1 either way", {0.0f, 0.5f, 1.0f}, 1.0f},
+        {"a first pull after plug-in still reaches full", {0.0f, 0.4f, 1.0f}, 1.0f},
+        {"a rest seen lower later is the rest", {0.0f, 0.5f, 0.0f, 0.5f}, 0.5f},
+        {"out of range is clamped", {0.0f, 0.2f, 0.0f, 7.0f}, 1.0f},
+    };
+    for (const Case& c : cases) {
+        TriggerRange trigger;
+        float value = -1.0f;
+        for (const float raw : c.raw) {
+            value = trigger.Read(raw);
+        }
+        EXPECT_NEAR(value, c.reads, 1e-5f) << c.why;
+    }
 }
 
 TEST_F(InputTest, TimedStepsRunAtTheirRealTime) {
@@ -227,9 +262,9 @@ TEST_F(InputTest, PadLeftStickOverridesKeysOutsideTheDeadZone) {
     script->SetSticks({1.0f, 0.0f}, {});
     engine.RunFrame();
     EXPECT_TRUE(Vector2::Approximately(Input::Sticks().Move(), {1, 0}));
-    script->SetSticks({0.6f, 0.0f}, {});
+    script->SetSticks({0.3f, 0.0f}, {});
     engine.RunFrame();
-    EXPECT_NEAR(Input::Sticks().Move().x, 0.5f, 1e-5f) << "rescaled from the dead zone's edge";
+    EXPECT_NEAR(Input::Sticks().Move().x, 0.3f, 1e-5f) << "past the worn-stick dead zone the tilt is as it is";
 }
 
 TEST_F(InputTest, MouseAimsFromThePlayerOnScreenAndTheButtonFires) {
