@@ -109,7 +109,8 @@ TEST_F(RewardBoxTest, PressesAndTheBackKeyWaitForTheAnimation) {
     ASSERT_TRUE(UiTestDriver::PressButton(kEntry));
     ASSERT_TRUE(UiTestDriver::PressButton(kOpenButton));
     for (int frame = 0; frame < 3; ++frame) {
-        Box().ClickClose();
+        UiTestDriver::Click("UI Root/Indemnification/Frame/Box/Closed");   // the box as it opens
+        Box().ClickClose();   // and the entries however they are reached
         Box().ClickBox();
         UiTestDriver::BackKey();
         engine->RunFrame();

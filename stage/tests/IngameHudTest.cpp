@@ -157,7 +157,7 @@ TEST_F(HudFixture, TimeResumesOnlyWhenTheLastHolderLetsGo) {
     GameDataMgr::playerData.selectSkills = {std::string(UISkillButton::kSupportingFire)};
     hud->OnClickBuyInitTimeSkill();   // too few crystals: the box offering the cash shop holds time
     EXPECT_FLOAT_EQ(platform::Time::TimeScale(), 0.0f);
-    hud->ClickOptionShow();
+    hud->ClickOptionShow();   // the box covers the pause button; reached some other way
     hud->ClickOptionHide();
     EXPECT_FLOAT_EQ(platform::Time::TimeScale(), 0.0f) << "the offer still holds time";
     ASSERT_TRUE(platform::UiTestDriver::PressButton("UI Root/Popup/Frame/Choose/Cancel"));
@@ -176,12 +176,12 @@ TEST_F(HudFixture, TheBackKeyTogglesThePauseOnlyWhileThePlayerLivesAndNoResultIs
     IngameMgr::isResult = true;
     platform::BackKey::Tap();
     engine.RunFrame();
-    hud->ClickOptionShow();
+    EXPECT_TRUE(platform::UiTestDriver::PressButton(kPauseButton));
     EXPECT_FALSE(hud->isOptionState) << "neither the back key nor the pause button after the result";
     IngameMgr::isResult = false;
 
     player->isDead = true;
-    hud->ClickOptionShow();
+    EXPECT_TRUE(platform::UiTestDriver::PressButton(kPauseButton));
     EXPECT_FALSE(hud->isOptionState);
     EXPECT_FLOAT_EQ(platform::Time::TimeScale(), 1.0f);
 }
