@@ -92,11 +92,24 @@ void ExpectFocusFrameAround(const platform::Image& picture, const platform::Rect
 
 // How many of the controls a finger could press now the d-pad reaches from the focus.
 std::size_t Reachable() {
-    std::size_t reached = 0;
-    for (const platform::GameObject* candidate : UIFocus::Candidates()) {
-        reached += RouteTo(candidate).has_value() ? 1 : 0;
+    platform::GameObject* start = UIFocus::Current();
+    if (start == nullptr) {
+        return 0;
     }
-    return reached;
+    std::vector<const platform::GameObject*> seen{start};
+    std::deque<platform::GameObject*> open{start};
+    while (!open.empty()) {
+        platform::GameObject* at = open.front();
+        open.pop_front();
+        for (const DpadStep& step : kDpad) {
+            platform::GameObject* next = UIFocus::Neighbour(*at, step.direction);
+            if (next != nullptr && std::find(seen.begin(), seen.end(), next) == seen.end()) {
+                seen.push_back(next);
+                open.push_back(next);
+            }
+        }
+    }
+    return seen.size();
 }
 
 class DesktopRunPadTest : public DesktopRunFixture {
@@ -305,7 +318,7 @@ TEST_F(DesktopRunPadTest, EveryLobbyPanelIsWalkedWithTheDpadAndClosedWithB) {
         } else {
             pad.Tap(*engine, SDL_CONTROLLER_BUTTON_B);
         }
-        engine->RunFor(1.0);
+        engine->RunFor(0.5);
         EXPECT_FALSE(mainShown()) << "the panel is up, over the lobby";
         EXPECT_FALSE(UIFocus::Candidates().empty());
         EXPECT_EQ(Reachable(), UIFocus::Candidates().size()) << "every control in it is reached";
@@ -314,11 +327,11 @@ TEST_F(DesktopRunPadTest, EveryLobbyPanelIsWalkedWithTheDpadAndClosedWithB) {
             EXPECT_TRUE(route.has_value()) << panel.inside;
         }
         pad.Tap(*engine, SDL_CONTROLLER_BUTTON_B);
-        engine->RunFor(1.0);
+        engine->RunFor(0.5);
         EXPECT_TRUE(mainShown()) << "B closed it";
     }
     PressWithPad(pad, "UI Root/ItemShop/ShopButton/btShop");
-    engine->RunFor(1.0);
+    engine->RunFor(0.5);
     EXPECT_TRUE(RouteTo(platform::GameObject::Find("UI Root/ItemShop/Tabs/Skill")).has_value()) << "the shop's tabs";
     EXPECT_EQ(Reachable(), UIFocus::Candidates().size()) << "and its tiles";
 }

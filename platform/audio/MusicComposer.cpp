@@ -73,7 +73,7 @@ SoundRecipe MusicComposer::IngameTheme() {
     }};
     constexpr std::array<int, 8> kBassLine{0, 0, 12, 0, 0, 12, 7, 12};
     constexpr std::array<int, 8> kArpTones{0, 1, 2, 1, 0, 1, 2, 1};
-    SoundRecipe recipe{"BGM_Ingame", 4.0f * 4.0f * kBeatSeconds, -20.0f, true, {}};
+    SoundRecipe recipe{"BGM_Ingame", 4.0f * 4.0f * kBeatSeconds, -17.0f, true, {}};
     Score score(recipe);
     for (std::size_t bar = 0; bar < kBars.size(); ++bar) {
         const Chord& chord = kBars[bar];
@@ -122,7 +122,7 @@ SoundRecipe MusicComposer::LobbyTheme() {
         {24.0f, 77}, {25.0f, 76}, {26.0f, 74}, {27.0f, 72}, {28.0f, 74}, {30.0f, 79},
     }};
     constexpr std::array<int, 8> kArpTones{0, 1, 2, 1, 0, 1, 2, 1};
-    SoundRecipe recipe{"BGM_Lobby", 8.0f * 4.0f * kBeatSeconds, -21.0f, true, {}};
+    SoundRecipe recipe{"BGM_Lobby", 8.0f * 4.0f * kBeatSeconds, -18.0f, true, {}};
     Score score(recipe);
     for (std::size_t bar = 0; bar < kBars.size(); ++bar) {
         const Chord& chord = kBars[bar];
