@@ -15,7 +15,6 @@ public:
     void                Process(float* samples, int frames);
     // The gain applied to the last frame: 1 while nothing is being held down.
     float               Gain() const { return gain; }
-    float               Ceiling() const { return ceiling; }
 
 private:
     float               ceiling;

@@ -13,7 +13,6 @@ public:
 
     void                SetCutoff(float hertz, float sampleRate);
     float               Process(float input);
-    Kind                GetKind() const { return kind; }
 
 private:
     Kind                kind = Kind::None;
