@@ -196,6 +196,8 @@ platform::Routine ItemShop::StartRoutine() {
 
     ShowOnlyList(currentList);
     SetDragDirection(currentList);
+    // The preview text's cover belongs to the consumable tabs, as a tab switch has it.
+    SetActive(equipLabelLock, currentList >= kPermanentTabs);
     if (currentList < kPermanentTabs) {
         if (const ShopItem* equipped = equipItems[static_cast<std::size_t>(currentList)].Get()) {
             SetEquipLabel(*equipped, currentList);

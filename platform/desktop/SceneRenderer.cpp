@@ -42,7 +42,8 @@ void main() {
     float diffuse = max(dot(normal, -uLightDirection), 0.0);
     vec3 rgb = mix(aColor.rgb * (uAmbient + uLightColor * diffuse), aColor.rgb, aLook.z);
     float grey = dot(rgb, vec3(0.299, 0.587, 0.114));
-    rgb = mix(rgb, vec3(grey * 0.5 + 0.08), aLook.y);
+    // A locked shop model: a light grey silhouette, seen on the dark tiles whatever its colours.
+    rgb = mix(rgb, vec3(grey * 0.35 + 0.4), aLook.y);
     rgb = mix(rgb, vec3(1.0), aLook.x);
     vColor = vec4(rgb, aColor.a);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/assets/FieldReader.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Sprite.h"
 
 namespace platform {
 namespace {
@@ -67,6 +68,20 @@ void Button::SetState(State value) {
     } else if (wanted->has_value()) {
         target->color = **wanted;
     }
+    ShowSprite(value == State::Disabled);
+}
+
+void Button::ShowSprite(bool disabled) {
+    auto* sprite = dynamic_cast<Sprite*>(Target());
+    if (sprite == nullptr || disabledSprite.empty()) {
+        return;
+    }
+    if (disabled && sprite->spriteName != disabledSprite) {
+        enabledSprite = sprite->spriteName;
+        sprite->spriteName = disabledSprite;
+    } else if (!disabled && sprite->spriteName == disabledSprite && !enabledSprite.empty()) {
+        sprite->spriteName = enabledSprite;
+    }
 }
 
 void Button::SetIsEnabled(bool value) {
@@ -115,6 +130,7 @@ void Button::ReadFields(const FieldReader& fields) {
     readColor("hover", hover);
     readColor("pressed", pressed);
     readColor("disabledColor", disabledColor);
+    fields.Read("disabledSprite", disabledSprite);
 }
 
 }  // namespace platform

@@ -8,11 +8,13 @@
 #include "platform/ui/Widget.h"
 
 #include <optional>
+#include <string>
 
 namespace platform {
 
 // A pressable control. A click runs onClick's handlers in order while the button is enabled.
-// With state colours set, the target widget shows the hover, pressed and disabled colours.
+// With state colours set, the target widget shows the hover, pressed and disabled colours; with
+// a disabled sprite set, a sprite target shows that picture while the button is disabled.
 class Button : public Component, public TouchListener {
 public:
     enum class State { Normal, Hover, Pressed, Disabled };
@@ -23,6 +25,7 @@ public:
     std::optional<Color> hover;
     std::optional<Color> pressed;
     std::optional<Color> disabledColor;
+    std::string         disabledSprite;
 
     // The button whose handlers are running.
     static Button*      Current();
@@ -50,8 +53,11 @@ private:
     Widget*             Target() const;
 
     State               state = State::Normal;
+    void                ShowSprite(bool disabled);
+
     Color               defaultColor = Color::White();
     bool                defaultColorTaken = false;
+    std::string         enabledSprite;
 };
 
 }  // namespace platform

@@ -442,6 +442,25 @@ TEST_F(WidgetKit, InputKeepsItsLimitAndValidationAndSubmitsOnALineBreak) {
     EXPECT_GE(changes, 2);
 }
 
+TEST_F(WidgetKit, ADisabledButtonShowsItsDisabledSpriteAndGetsItsOwnBackWhenEnabled) {
+    GameObject& object = MakeWidget("Video", 0, 0, 200, 80, 1);
+    Sprite& face = object.AddComponent<Sprite>();
+    face.spriteName = "UI_BTN_YELLOW";
+    Button& button = object.AddComponent<Button>();
+    button.tweenTarget = Ref<Widget>(face);
+    button.disabledSprite = "UI_BTN_YELLOW_gray";
+    int clicks = 0;
+    button.onClick.Add([&clicks] { ++clicks; });
+    button.SetIsEnabled(false);
+    EXPECT_EQ(face.spriteName, "UI_BTN_YELLOW_gray");
+    Tap(At(0, 0));
+    EXPECT_EQ(clicks, 0);
+    button.SetIsEnabled(true);
+    EXPECT_EQ(face.spriteName, "UI_BTN_YELLOW");
+    Tap(At(0, 0));
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(WidgetKit, UiCameraConvertsViewportPointsThroughItsRoot) {
     Screen::SetSize(2160, 1080);   // 720 units high, 1440 wide
     EXPECT_EQ(camera->ViewportToWorld(Vector3(1, 1, 0)), Vector3(720, 360, 0));
