@@ -25,6 +25,12 @@ namespace {
 
 class DesktopTextTest : public DesktopRunFixture {
 protected:
+    // The language is the process's: the next test starts from a player who chose none.
+    void TearDown() override {
+        GameDataMgr::optionData.languageCode = -1;
+        TableMgr::SetCurrentLocalize(TableMgr::kDefaultLocalize);
+        DesktopRunFixture::TearDown();
+    }
     static constexpr float kColumnSlack = 4.0f;   // pixels between a number's middle and its heading's
     static platform::Label& LabelAt(const platform::Transform& from, const char* path) {
         return *static_cast<platform::Label*>(&WidgetAt(from, path));
@@ -329,8 +335,8 @@ TEST_P(DesktopLobbyTextTest, EveryLabelReads) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, DesktopLobbyTextTest, testing::Values(
     LobbyScreen{"main", {}},
-    LobbyScreen{"shop", {"UI Root/ItemShop/ShopButton/btShop"}},
-    LobbyScreen{"shop-skills", {"UI Root/ItemShop/ShopButton/btShop", "UI Root/ItemShop/Tabs/Skill"}},
+    LobbyScreen{"shop", {"UI Root/ItemShop/ShopButton/btShop"}, "UI Root/ItemShop"},
+    LobbyScreen{"shop-skills", {"UI Root/ItemShop/ShopButton/btShop", "UI Root/ItemShop/Tabs/Skill"}, "UI Root/ItemShop"},
     LobbyScreen{"options", {"UI Root/Lobby/MainUI/MainHide/btOption"}},
     LobbyScreen{"ranking", {"UI Root/Lobby/MainUI/MainHide/btRanking"}},
     LobbyScreen{"coupon", {"UI Root/Lobby/MainUI/MainHide/btCoupon"}, "UI Root/CouponPopup"}),
@@ -398,7 +404,7 @@ TEST_P(DesktopLanguageTest, TheChosenLanguageIsCheckedAndEveryCaptionSpeaksIt) {
     ASSERT_TRUE(platform::UiTestDriver::Click("UI Root/ItemShop/ShopButton/btShop"));
     engine->RunFor(1.0);
     Shot().Save(std::string("text-shop-") + std::to_string(language.code) + ".png");
-    EXPECT_EQ(Unreadable(), "") << "the shop";
+    EXPECT_EQ(Unreadable("UI Root/ItemShop"), "") << "the shop";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DesktopLanguageTest, testing::Values(

@@ -95,14 +95,17 @@ LabelReading LabelReading::Read(platform::DesktopFrontEnd& frontEnd, platform::L
         }
     }
     const platform::Image drawn = frontEnd.CaptureFrame();
-    label.color = Color(color.r, color.g, color.b, 0.0f);
+    // Switched off rather than made clear: a disabled button keeps setting its caption's colour.
+    label.SetEnabled(false);
     const platform::Image without = frontEnd.CaptureFrame();
+    label.SetEnabled(true);
     label.color = Color(1.0f, 0.0f, 1.0f, 1.0f);
     label.effectStyle = platform::Label::Effect::None;
     const platform::Image loud = frontEnd.CaptureFrame();
-    label.color = Color(color.r, color.g, color.b, 0.0f);
+    label.SetEnabled(false);
     // What still moves on a stopped clock (a model's idle turn) is no part of the label.
     const platform::Image withoutAgain = frontEnd.CaptureFrame();
+    label.SetEnabled(true);
     label.color = color;
     label.effectStyle = effect;
     for (platform::Tweener* tween : held) {
