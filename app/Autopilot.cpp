@@ -65,6 +65,8 @@ constexpr const char* kRevivalPopup = "RevivalSelection";
 constexpr const char* kFreeRevival = "RevivalSelection/Frame/FreeOffer/btFree";
 constexpr const char* kSkipRevival = "RevivalSelection/Frame/btJump";
 constexpr const char* kResultLobbyButton = "IngameResult/Frame/btLobby";
+// The store-review prompt over the result screen; a player in a hurry answers "later".
+constexpr const char* kReviewLater = "UI Root/ReviewPopup/Frame/Choose/Cancel";
 // A player takes the free revival once and lets the later deaths end the run.
 constexpr int kFreeRevivalsTaken = 1;
 
@@ -435,6 +437,10 @@ void Autopilot::StepResult(platform::Engine& engine) {
     const IngameMgr* session = IngameMgr::_instance.Get();
     const IngameResult* screen = session != nullptr ? session->result.Get() : nullptr;
     if (screen == nullptr || InState(engine) < kResultReadSeconds) {
+        return;
+    }
+    if (IsShown(kReviewLater)) {
+        Press(kReviewLater, "the review prompt's later");
         return;
     }
     if (visits.resultVideo && !resultVideoAsked) {

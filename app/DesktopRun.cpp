@@ -3,11 +3,13 @@
 #include "app/DesktopRunSticks.h"
 #include "app/GameScenes.h"
 #include "foundation/resource/ResourceMgr.h"
+#include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/desktop/DesktopFrontEnd.h"
 #include "platform/desktop/PadNavigator.h"
 #include "platform/registry/EngineServices.h"
 #include "platform/sdk/LocalProcess.h"
+#include "platform/storage/Prefs.h"
 #include "app/GameComponents.h"
 #include "platform/time/Clock.h"
 
@@ -18,6 +20,14 @@ namespace {
 
 // Keeps a machine without vsync (a virtual display, a software renderer) from spinning.
 constexpr float kFrameRateCap = 120.0f;
+
+void RememberFullscreen(bool fullscreen) {
+    platform::Prefs& prefs = platform::Prefs::Shared();
+    prefs.SetInt(kFullscreenPref, fullscreen ? 1 : 0);
+    if (!prefs.Save()) {
+        platform::Log::Error("The full-screen choice could not be saved");
+    }
+}
 
 constexpr const char* kSkillButton = "UI Root/HUD/SkillButton";
 constexpr const char* kPauseButton = "UI Root/HUD/PauseButton";
@@ -38,7 +48,11 @@ void SetUpPad(platform::PadNavigator& pad) {
 }  // namespace
 
 std::unique_ptr<platform::DesktopFrontEnd> AttachDesktopGame(platform::Engine& engine, const platform::DesktopOptions& options) {
-    std::unique_ptr<platform::DesktopFrontEnd> frontEnd = platform::DesktopFrontEnd::Attach(engine, options);
+    // The player's last choice of full screen comes back with the window.
+    platform::DesktopOptions desktop = options;
+    desktop.window.fullscreen = options.window.fullscreen || platform::Prefs::Shared().GetInt(kFullscreenPref, 0) == 1;
+    desktop.window.onFullscreenChanged = RememberFullscreen;
+    std::unique_ptr<platform::DesktopFrontEnd> frontEnd = platform::DesktopFrontEnd::Attach(engine, desktop);
     if (!frontEnd) {
         return nullptr;
     }

@@ -25,6 +25,8 @@ constexpr const char* kReviveForGold = "RevivalSelection/Frame/GoldOffer/btGold"
 constexpr const char* kReviveForCrystals = "RevivalSelection/Frame/CrystalOffer/btCrystal";
 constexpr const char* kSkipRevival = "RevivalSelection/Frame/btJump";
 constexpr const char* kResultToLobby = "IngameResult/Frame/btLobby";
+// The store-review prompt that every few runs stands over the result screen.
+constexpr const char* kReviewLater = "UI Root/ReviewPopup/Frame/Choose/Cancel";
 constexpr const char* kPauseContinue = "UI Ingame/IngameOption/Frame/btContinue";
 constexpr int kLethalDamage = 1'000'000;
 
@@ -176,6 +178,7 @@ void SoakRun::LeaveResult(platform::Engine& engine) {
         return;
     }
     resultButtonTried = true;
+    UiTestDriver::PressButton(kReviewLater);   // nothing to press when it is not up
     leftResult = UiTestDriver::PressButton(kResultToLobby);
     if (!leftResult) {
         platform::Log::Error("Soak: the result's lobby button could not be pressed; the autopilot leaves");

@@ -51,6 +51,7 @@
 #include "combat/weapon/Railgun.h"
 #include "combat/weapon/Shotgun.h"
 #include "combat/weapon/Sniper.h"
+#include "foundation/ui/UIRootLobbyController.h"
 #include "platform/assets/ComponentRegistry.h"
 
 namespace game {
@@ -81,6 +82,16 @@ void RegisterCombatComponents() {
     ComponentRegistry::Register<UIJoystick>("UIJoystick");
     ComponentRegistry::Register<JoystickController>("JoystickController");
     ComponentRegistry::Register<AimController>("AimController");
+    // The layout fixer re-centres the sticks after the screen changes size.
+    UIRootLobbyController::resetTwinSticks = [](platform::GameObject& root) {
+        for (JoystickController* sticks : root.GetComponentsInChildren<JoystickController>(true)) {
+            for (UIJoystick* stick : {sticks->moveJoystick.Get(), sticks->directionJoystick.Get()}) {
+                if (stick != nullptr) {
+                    stick->Reset();
+                }
+            }
+        }
+    };
 
     ComponentRegistry::Register<PlayerCharacter>("PlayerCharacter");
     ComponentRegistry::Register<AlternativeCharacter>("AlternativeCharacter");

@@ -1,8 +1,10 @@
 #include "services/RegisterServicesComponents.h"
 
+#include "foundation/ui/UIRootLobbyController.h"
 #include "platform/assets/ComponentRegistry.h"
 #include "services/ads/ADCheckPopUp.h"
 #include "services/consent/GDPRController.h"
+#include "services/device/PlatformToolsManager.h"
 #include "services/moregame/MoreGameContainer.h"
 #include "services/moregame/MoreGameItemContainer.h"
 #include "services/moregame/MoreGameManager.h"
@@ -27,6 +29,9 @@ void RegisterServicesComponents() {
     platform::ComponentRegistry::Register<Logo>("Logo");
     platform::ComponentRegistry::Register<TarvoleGoogleIAB>("TarvoleGoogleIAB");
     platform::ComponentRegistry::Register<TarvoleIABManager>("TarvoleIABManager");
+    // The layout fixer sits below this layer; it learns the device's shape from here.
+    UIRootLobbyController::isiPhoneXDevice = [] { return PlatformToolsManager::Instance().isiPhoneXDevice; };
+    UIRootLobbyController::isGalaxyfoldable = [] { return PlatformToolsManager::Instance().isGalaxyfoldable; };
 }
 
 }  // namespace game

@@ -60,7 +60,8 @@ read_list() {
   flush
 }
 
-# replace FILE FROM TO: FROM must occur exactly once; the file is left alone otherwise.
+# replace FILE FROM TO: FROM must occur exactly once ("\n" in either stands for a line break);
+# the file is left alone otherwise.
 replace() {
   FROM=$2 TO=$3 perl -e '
     my $path = shift;
@@ -68,9 +69,11 @@ replace() {
     local $/;
     my $text = <$in>;
     close($in);
-    my $count = () = $text =~ /\Q$ENV{FROM}\E/g;
+    my ($from, $to) = ($ENV{FROM}, $ENV{TO});
+    s/\\n/\n/g for $from, $to;
+    my $count = () = $text =~ /\Q$from\E/g;
     die "found $count times\n" if $count != 1;
-    $text =~ s/\Q$ENV{FROM}\E/$ENV{TO}/;
+    $text =~ s/\Q$from\E/$to/;
     open(my $out, ">", $path) or die "cannot write\n";
     print $out $text;
     close($out) or die "cannot write\n";' "$1"
@@ -81,63 +84,70 @@ run_program() {
   ctest --test-dir "$build_dir" -R "^$1(_[0-9]+)?\$" --parallel "$test_jobs" --timeout 600 >"$scratch/last.log" 2>&1
 }
 
-read_list
-wanted=("$@")
-copy_tree
-# A run stopped with a fault in place left its objects built from it: rebuild that file.
-dirty="$scratch/dirty"
-if [[ -f "$dirty" ]]; then
-  touch "$source_dir/$(cat "$dirty")"
-  rm -f "$dirty"
-fi
-if [[ ! -f "$build_dir/build.ninja" ]]; then
-  cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-fi
-echo "mutants: building the unchanged copy in $scratch"
-cmake --build "$build_dir" --parallel "$jobs" >"$scratch/build.log" 2>&1 || {
-  echo "mutants: the unchanged tree does not build (see $scratch/build.log)" >&2
-  exit 2
+# All of it in one function, read whole before it runs: an edit of this file meanwhile cannot
+# change what a running copy does.
+main() {
+  read_list
+  wanted=("$@")
+  copy_tree
+  # A run stopped with a fault in place left its objects built from it: rebuild that file.
+  dirty="$scratch/dirty"
+  if [[ -f "$dirty" ]]; then
+    touch "$source_dir/$(cat "$dirty")"
+    rm -f "$dirty"
+  fi
+  if [[ ! -f "$build_dir/build.ninja" ]]; then
+    cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  fi
+  echo "mutants: building the unchanged copy in $scratch"
+  cmake --build "$build_dir" --parallel "$jobs" >"$scratch/build.log" 2>&1 || {
+    echo "mutants: the unchanged tree does not build (see $scratch/build.log)" >&2
+    exit 2
+  }
+
+  declare -A baseline=()
+  missed=0
+  for i in "${!names[@]}"; do
+    name=${names[$i]} test=${tests[$i]} file=${files[$i]}
+    if ((${#wanted[@]} > 0)) && [[ ! " ${wanted[*]} " == *" $name "* ]]; then
+      continue
+    fi
+    if [[ -z "${baseline[$test]:-}" ]]; then
+      if run_program "$test"; then
+        baseline[$test]=ok
+      else
+        echo "mutants: $test fails without any fault (see $scratch/last.log)" >&2
+        exit 2
+      fi
+    fi
+    target="$source_dir/$file"
+    saved="$scratch/saved"
+    cp -p "$target" "$saved"
+    echo "$file" >"$dirty"
+    if ! replace "$target" "${froms[$i]}" "${tos[$i]}" 2>"$scratch/replace.log"; then
+      echo "BROKEN  $name: the line to change is not in $file ($(cat "$scratch/replace.log"))"
+      rm -f "$dirty"
+      missed=1
+      continue
+    fi
+    if ! cmake --build "$build_dir" --target "$test" --parallel "$jobs" >"$scratch/build.log" 2>&1; then
+      result="BROKEN  $name: does not build"
+      missed=1
+    elif run_program "$test"; then
+      result="missed  $name ($test stays green)"
+      missed=1
+    else
+      result="caught  $name ($test)"
+    fi
+    # Built again at once: the next copy brings the file's old time, older than the fault's objects.
+    cp "$saved" "$target"
+    touch "$target"
+    cmake --build "$build_dir" --target "$test" --parallel "$jobs" >"$scratch/build.log" 2>&1 || true
+    rm -f "$dirty"
+    echo "$result"
+  done
+  return "$missed"
 }
 
-declare -A baseline=()
-missed=0
-for i in "${!names[@]}"; do
-  name=${names[$i]} test=${tests[$i]} file=${files[$i]}
-  if ((${#wanted[@]} > 0)) && [[ ! " ${wanted[*]} " == *" $name "* ]]; then
-    continue
-  fi
-  if [[ -z "${baseline[$test]:-}" ]]; then
-    if run_program "$test"; then
-      baseline[$test]=ok
-    else
-      echo "mutants: $test fails without any fault (see $scratch/last.log)" >&2
-      exit 2
-    fi
-  fi
-  target="$source_dir/$file"
-  saved="$scratch/saved"
-  cp -p "$target" "$saved"
-  echo "$file" >"$dirty"
-  if ! replace "$target" "${froms[$i]}" "${tos[$i]}" 2>"$scratch/replace.log"; then
-    echo "BROKEN  $name: the line to change is not in $file ($(cat "$scratch/replace.log"))"
-    rm -f "$dirty"
-    missed=1
-    continue
-  fi
-  if ! cmake --build "$build_dir" --target "$test" --parallel "$jobs" >"$scratch/build.log" 2>&1; then
-    result="BROKEN  $name: does not build"
-    missed=1
-  elif run_program "$test"; then
-    result="missed  $name ($test stays green)"
-    missed=1
-  else
-    result="caught  $name ($test)"
-  fi
-  # Built again at once: the next copy brings the file's old time, older than the fault's objects.
-  cp "$saved" "$target"
-  touch "$target"
-  cmake --build "$build_dir" --target "$test" --parallel "$jobs" >"$scratch/build.log" 2>&1 || true
-  rm -f "$dirty"
-  echo "$result"
-done
-exit "$missed"
+main "$@"
+exit $?

@@ -34,6 +34,8 @@ protected:
     static constexpr const char* kSignInButton = "SDK Overlay/GameServiceView/Box/SignIn";
 
     virtual bool WithSound() const { return false; }
+    // A test's own window: its size, full screen.
+    virtual void ShapeWindow(platform::DesktopWindowSettings& window) const { (void)window; }
     void SetUp() override {
         ForgetSdks();
         engine = std::make_unique<platform::Engine>(platform::EngineSettings{.frameRate = 60.0f, .seed = 7});
@@ -41,6 +43,7 @@ protected:
         options.window.vsync = false;
         options.window.allowOffscreen = true;
         options.audio = WithSound();
+        ShapeWindow(options.window);
         frontEnd = AttachDesktopGame(*engine, options);
         if (!frontEnd) {
             GTEST_SKIP() << "no window could be opened";

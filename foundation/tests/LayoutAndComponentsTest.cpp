@@ -11,6 +11,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TweenPosition.h"
+#include "platform/time/Time.h"
 #include "platform/ui/UiTestDriver.h"
 
 namespace game::testing {
@@ -25,8 +26,9 @@ struct LayoutFixerTest : UiSceneFixture {
         UiSceneFixture::SetUp();
         UIRootLobbyController::isiPhoneXDevice = nullptr;
         UIRootLobbyController::isGalaxyfoldable = nullptr;
+        // As if the sticks were on the third root: the others have none to re-centre.
         UIRootLobbyController::resetTwinSticks = [this](platform::GameObject& root) {
-            stickResets += root.Name() == "Root2" ? 1 : 100;
+            stickResets += root.Name() == "Root2" ? 1 : 0;
         };
     }
     void TearDown() override {
@@ -115,7 +117,7 @@ TEST_F(LayoutFixerTest, AFoldableLaysOutAgainWithinAPhysicsStepOfUnfolding) {
     engine.RunFrame();
     EXPECT_TRUE(AllFitHeight());
     const int resetsAtStart = stickResets;
-    EXPECT_EQ(resetsAtStart, 1);   // only the third root's controller
+    EXPECT_EQ(resetsAtStart, 1);   // the sticks, once
 
     platform::Screen::SetSize(1210, 1100);   // unfolded: 1.1
     engine.RunFor(0.02);
@@ -125,6 +127,48 @@ TEST_F(LayoutFixerTest, AFoldableLaysOutAgainWithinAPhysicsStepOfUnfolding) {
 
     engine.SendApplicationFocus(true);
     EXPECT_EQ(stickResets, resetsAtStart + 2);
+}
+
+TEST_F(LayoutFixerTest, AWindowThePlayerResizesLaysOutAgainAndTheSticksRecentre) {
+    struct Case { bool resizable; bool relayout; const char* why; };
+    const Case cases[] = {
+        {true, true, "a desktop window"},
+        {false, false, "a phone that is no foldable keeps its layout"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        platform::Screen::SetResizable(c.resizable);
+        roots.clear();
+        stickResets = 0;
+        MakeScene(1280, 720);
+        engine.RunFrame();
+        ASSERT_TRUE(AllFitWidth());
+        platform::Screen::SetSize(2160, 1080);
+        engine.RunFrame();
+        EXPECT_EQ(AllFitHeight(), c.relayout);
+        EXPECT_EQ(stickResets, c.relayout ? 1 : 0);
+        platform::Time::SetTimeScale(0.0f);   // a stopped game follows too
+        platform::Screen::SetSize(1280, 960);
+        engine.RunFrame();
+        EXPECT_TRUE(AllFitWidth());
+        EXPECT_EQ(fixer->defaultHeight, c.relayout ? 960.0f : 720.0f);
+        platform::Time::SetTimeScale(1.0f);
+        platform::Object::DestroyImmediate(&fixer->GetGameObject());
+    }
+    platform::Screen::SetResizable(false);
+}
+
+TEST_F(LayoutFixerTest, WithNoRootsListedItTakesEveryRootOfItsSceneHiddenOnesToo) {
+    platform::UIRoot& shown = engine.ActiveScene().CreateObject("Hud").AddComponent<platform::UIRoot>();
+    platform::GameObject& hiddenObject = engine.ActiveScene().CreateObject("Result");
+    platform::UIRoot& hidden = hiddenObject.AddComponent<platform::UIRoot>();
+    hiddenObject.SetActive(false);
+    UIRootLobbyController& fixerOnRoot = shown.GetGameObject().AddComponent<UIRootLobbyController>();
+    std::vector<const platform::UIRoot*> taken;
+    for (const platform::Ref<platform::UIRoot>& held : fixerOnRoot.uiRoot) {
+        taken.push_back(held.Get());
+    }
+    EXPECT_EQ(taken, (std::vector<const platform::UIRoot*>{root->GetComponent<platform::UIRoot>(), &shown, &hidden}));
 }
 
 TEST_F(LayoutFixerTest, RelayoutSwitchesOnTheAnchorsUnderEachRoot) {

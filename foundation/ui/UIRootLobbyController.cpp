@@ -1,6 +1,7 @@
 #include "foundation/ui/UIRootLobbyController.h"
 
 #include "platform/assets/FieldReader.h"
+#include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
 
 #include <cmath>
@@ -28,11 +29,24 @@ float UIRootLobbyController::AspectRatio(int width, int height) {
 }
 
 void UIRootLobbyController::Awake() {
+    if (uiRoot.empty()) {
+        CollectSceneRoots();
+    }
     if (defaultWidth == 0.0f) {
         defaultWidth = static_cast<float>(platform::Screen::Width());
     }
     if (defaultHeight == 0.0f) {
         defaultHeight = static_cast<float>(platform::Screen::Height());
+    }
+}
+
+// The scene's UI roots in scene order, hidden ones too (the pause, revival and result screens
+// are each a root of their own, shown only when needed).
+void UIRootLobbyController::CollectSceneRoots() {
+    for (platform::GameObject* object : GetGameObject().GetScene().RootObjects()) {
+        if (platform::UIRoot* root = object->GetComponent<platform::UIRoot>()) {
+            uiRoot.emplace_back(*root);
+        }
     }
 }
 
@@ -74,14 +88,19 @@ void UIRootLobbyController::OnResetScreen() {
         }
         SetFitHeight(*root, wide);
         platform::UIAnchor::ResetAll(root->GetGameObject());
-        if (index == 2 && resetTwinSticks) {
+        // Whichever root holds the sticks: this game's scenes keep them on the first, not the third.
+        if (resetTwinSticks) {
             resetTwinSticks(root->GetGameObject());
         }
     }
 }
 
-void UIRootLobbyController::FixedUpdate() {
-    if (!Ask(isGalaxyfoldable)) {
+bool UIRootLobbyController::FollowsScreenSize() {
+    return Ask(isGalaxyfoldable) || platform::Screen::IsResizable();
+}
+
+void UIRootLobbyController::Update() {
+    if (!FollowsScreenSize()) {
         return;
     }
     const bool stored = defaultWidth > 0.0f || defaultHeight > 0.0f;
@@ -93,7 +112,7 @@ void UIRootLobbyController::FixedUpdate() {
 }
 
 void UIRootLobbyController::OnApplicationFocus(bool focused) {
-    if (focused && Ask(isGalaxyfoldable)) {
+    if (focused && FollowsScreenSize()) {
         OnResetScreen();
     }
 }

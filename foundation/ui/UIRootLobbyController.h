@@ -12,8 +12,8 @@
 namespace game {
 
 // Adapts a scene's UI to the screen: roots fit the height on screens wider than 16:9 (and on
-// notched devices, whose edge anchors also move inward), and foldable devices lay out again
-// whenever the screen size changes.
+// notched devices, whose edge anchors also move inward), and the UI lays out again whenever the
+// screen changes size: a foldable opened or closed, a desktop window resized or made full screen.
 class UIRootLobbyController : public platform::Component {
 public:
     static constexpr float kWideAspect = 1.777f;
@@ -23,9 +23,11 @@ public:
     // Device facts come from the device information service above this layer; unset they are false.
     static inline std::function<bool()> isiPhoneXDevice;
     static inline std::function<bool()> isGalaxyfoldable;
-    // Resets both sticks of the twin-stick controller on a root, if it carries one.
+    // Re-centres both sticks of the twin-stick controller under a root, if it carries one; asked
+    // for every root at each re-layout.
     static inline std::function<void(platform::GameObject&)> resetTwinSticks;
 
+    // The roots it fits; none given: every UI root of its scene.
     std::vector<platform::Ref<platform::UIRoot>> uiRoot;
     std::vector<platform::Ref<platform::UIAnchor>> topLeft;
     std::vector<platform::Ref<platform::UIAnchor>> topRight;
@@ -42,17 +44,20 @@ public:
     void                OnResetScreen();
 
     void                ReadFields(const platform::FieldReader& fields) override;
-    // Only foldable devices watch the screen size each physics step.
-    bool                WantsUpdate() const override { return Ask(isGalaxyfoldable); }
+    // A foldable, or a screen the player resizes, is watched for size changes.
+    bool                WantsUpdate() const override { return FollowsScreenSize(); }
 
 protected:
     void                Awake() override;
     void                Start() override;
-    void                FixedUpdate() override;
+    // Every frame rather than every physics step, so a resize is followed while the game is stopped.
+    void                Update() override;
     void                OnApplicationFocus(bool focused) override;
 
 private:
     static bool         Ask(const std::function<bool()>& query) { return query && query(); }
+    static bool         FollowsScreenSize();
+    void                CollectSceneRoots();
     void                MoveNotchAnchors() const;
 };
 

@@ -10,6 +10,7 @@ struct ScreenState {
     int                 height = 720;
     float               dpi = 96.0f;
     bool                focused = true;
+    bool                resizable = false;
     int                 sizeVersion = 0;
 };
 
@@ -39,5 +40,7 @@ void Screen::SetSize(int width, int height) {
 
 void Screen::SetDpi(float dpi) { State().dpi = std::max(dpi, 1.0f); }
 void Screen::SetFocus(bool focused) { State().focused = focused; }
+bool Screen::IsResizable() { return State().resizable; }
+void Screen::SetResizable(bool resizable) { State().resizable = resizable; }
 
 }  // namespace platform

@@ -13,6 +13,10 @@ public:
     static void         SetSize(int width, int height);
     static void         SetDpi(float dpi);
     static void         SetFocus(bool focused);
+    // The player can change the screen's size as the game runs (a desktop window); a phone's
+    // screen only changes when a foldable opens or closes.
+    static bool         IsResizable();
+    static void         SetResizable(bool resizable);
     // Counts size changes so layout code can notice a resize without a callback.
     static int          SizeVersion();
 };

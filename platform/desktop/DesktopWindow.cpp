@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace platform {
@@ -12,6 +14,8 @@ namespace platform {
 struct DesktopWindow::Impl {
     SDL_Window*         window = nullptr;
     SDL_GLContext       context = nullptr;
+    Size                windowed;           // the size to come back to from full screen
+    std::function<void(bool)> onFullscreenChanged;
                         ~Impl() {
                             if (context != nullptr) {
                                 SDL_GL_DeleteContext(context);
@@ -46,8 +50,15 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const DesktopWindowSettings& 
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-    impl->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
-                                    settings.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    Size size{settings.width, settings.height};
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        size = FitToDisplay(size, Size{usable.w, usable.h});
+    }
+    impl->windowed = size;
+    impl->onFullscreenChanged = settings.onFullscreenChanged;
+    impl->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                    size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (impl->window == nullptr) {
         Log::Warningf("The window could not be made: {}", SDL_GetError());
         return nullptr;
@@ -64,9 +75,53 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const DesktopWindowSettings& 
     } else if (!settings.vsync) {
         SDL_GL_SetSwapInterval(0);
     }
-    Log::Infof("Window {}x{} ({}), OpenGL {} on {}", settings.width, settings.height, driver,
+    Log::Infof("Window {}x{} ({}), OpenGL {} on {}", size.width, size.height, driver,
                reinterpret_cast<const char*>(glGetString(GL_VERSION)), reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-    return std::unique_ptr<DesktopWindow>(new DesktopWindow(std::move(impl)));
+    std::unique_ptr<DesktopWindow> opened(new DesktopWindow(std::move(impl)));
+    if (settings.fullscreen) {
+        // Without telling: the choice was made before, this only brings it back.
+        opened->impl->onFullscreenChanged = nullptr;
+        opened->SetFullscreen(true);
+        opened->impl->onFullscreenChanged = settings.onFullscreenChanged;
+    }
+    return opened;
+}
+
+DesktopWindow::Size DesktopWindow::FitToDisplay(Size wanted, Size usable) {
+    if (wanted.width <= 0 || wanted.height <= 0 || usable.width <= 0 || usable.height <= 0 ||
+        (wanted.width <= usable.width && wanted.height <= usable.height)) {
+        return wanted;
+    }
+    const double scale = std::min(static_cast<double>(usable.width) / wanted.width,
+                                  static_cast<double>(usable.height) / wanted.height);
+    return Size{std::max(1, static_cast<int>(std::floor(wanted.width * scale))),
+                std::max(1, static_cast<int>(std::floor(wanted.height * scale)))};
+}
+
+bool DesktopWindow::IsFullscreen() const {
+    return (SDL_GetWindowFlags(impl->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void DesktopWindow::SetFullscreen(bool fullscreen) {
+    if (fullscreen == IsFullscreen()) {
+        return;
+    }
+    if (fullscreen) {
+        SDL_GetWindowSize(impl->window, &impl->windowed.width, &impl->windowed.height);
+    }
+    if (SDL_SetWindowFullscreen(impl->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Warningf("Full screen could not be switched {}: {}", fullscreen ? "on" : "off", SDL_GetError());
+        return;
+    }
+    if (!fullscreen) {
+        // Not every window manager gives the old size back by itself.
+        SDL_SetWindowSize(impl->window, impl->windowed.width, impl->windowed.height);
+        SDL_SetWindowPosition(impl->window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+    Log::Infof("Full screen {}", fullscreen ? "on" : "off");
+    if (impl->onFullscreenChanged) {
+        impl->onFullscreenChanged(fullscreen);
+    }
 }
 
 int DesktopWindow::DrawableWidth() const {

@@ -123,6 +123,13 @@ std::string ClipboardText() {
     return copy;
 }
 
+// F11 and Alt+Enter switch full screen; the game never sees them.
+bool IsFullscreenToggle(const SDL_KeyboardEvent& key) {
+    const SDL_Scancode code = key.keysym.scancode;
+    const bool enter = code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER;
+    return code == SDL_SCANCODE_F11 || (enter && (key.keysym.mod & KMOD_ALT) != 0);
+}
+
 float AxisValue(SDL_GameController* pad, SDL_GameControllerAxis axis) {
     return static_cast<float>(SDL_GameControllerGetAxis(pad, axis)) / 32767.0f;
 }
@@ -184,9 +191,12 @@ SdlInputSource::SdlInputSource(std::shared_ptr<DesktopWindow> window) : impl(std
     SDL_StopTextInput();
     Screen::SetSize(impl->window->DrawableWidth(), impl->window->DrawableHeight());
     Screen::SetDpi(impl->window->Dpi());
+    Screen::SetResizable(true);
 }
 
-SdlInputSource::~SdlInputSource() = default;
+SdlInputSource::~SdlInputSource() {
+    Screen::SetResizable(false);
+}
 
 void SdlInputSource::Poll(InputState& state) {
     SDL_Event event;
@@ -256,6 +266,12 @@ void SdlInputSource::Impl::Handle(const SDL_Event& event, InputState& state) {
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
+            if (IsFullscreenToggle(event.key)) {
+                if (event.type == SDL_KEYDOWN && event.key.repeat == 0) {
+                    window->ToggleFullscreen();
+                }
+                break;
+            }
             if (event.type == SDL_KEYDOWN) {
                 HandleTyping(event.key, state);
             }

@@ -489,8 +489,13 @@ void UiDrawList::EmitSprite(const Sprite& sprite, const Entry& entry, UiImageSou
 }
 
 void UiDrawList::EmitTexture(const Texture& texture, const Entry& entry, UiImageSource& images) {
+    // A picture that came as a file wins over the generated look of its name.
+    UiImage image = texture.textureName.empty() ? UiImage{} : images.Picture(texture.textureName);
+    const bool picture = image.texture != 0;
     const SpriteStyle& style = styles.Find(texture.textureName);
-    UiImage image = images.Sprite(style);
+    if (!picture) {
+        image = images.Sprite(style);
+    }
     if (image.texture == 0) {
         return;
     }
@@ -502,7 +507,7 @@ void UiDrawList::EmitTexture(const Texture& texture, const Entry& entry, UiImage
     const std::array<Vector2, 4> corners{Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)};
     const Color color = Tinted(texture.color, entry.alpha);
     EmitFan(image, texture.LocalRect(), corners.data(), 4, color, entry);
-    if (!style.icon.empty()) {
+    if (!picture && !style.icon.empty()) {
         EmitIcon(style, texture.LocalRect(), color, entry, images);
     }
 }

@@ -20,12 +20,15 @@ struct UiImage {
     int                 baseline = 0;           // text: pixels from the picture's top
 };
 
-// Hands the UI draw list its pictures: generated sprite shapes and lines of text. The desktop
-// renderer makes textures of them; tests give stand-ins.
+// Hands the UI draw list its pictures: generated sprite shapes, lines of text and the pictures
+// that came as files (UiPictures). The desktop renderer makes textures of them; tests give
+// stand-ins.
 class UiImageSource {
 public:
     virtual             ~UiImageSource() = default;
     virtual UiImage     Sprite(const SpriteStyle& style) = 0;
+    // The picture of that name, decoded; texture 0 when there is none (or it cannot be read).
+    virtual UiImage     Picture(std::string_view name) { (void)name; return {}; }
     // White text at a pixel size, to be tinted.
     virtual UiImage     Text(std::string_view text, int pixelSize) = 0;
 };

@@ -4,15 +4,18 @@
 #include "platform/desktop/AtlasPacker.h"
 #include "platform/desktop/FontSet.h"
 #include "platform/desktop/GlTexture.h"
+#include "platform/desktop/PictureDecoder.h"
 #include "platform/desktop/SceneRenderer.h"
 #include "platform/desktop/ShaderProgram.h"
 #include "platform/desktop/ShapeRasterizer.h"
 #include "platform/desktop/UiDrawList.h"
+#include "platform/ui/UiPictures.h"
 
 #include <epoxy/gl.h>
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -55,6 +58,11 @@ struct AtlasPage {
 struct TextEntry {
     UiImage             image;
     int                 lastUsed = 0;
+};
+
+struct PictureEntry {
+    std::uint64_t       version = 0;
+    UiImage             image;
 };
 
 struct TextKey {
@@ -100,11 +108,13 @@ struct UiRenderer::Impl final : UiImageSource {
     std::vector<AtlasPage> pages;
     std::map<std::string, UiImage, std::less<>> sprites;
     std::unordered_map<TextKey, TextEntry, TextHash, TextEqual> texts;
+    std::map<std::string, PictureEntry, std::less<>> pictures;
     int                 frame = 0;
 
                         ~Impl() override;
     UiImage             Sprite(const SpriteStyle& style) override;
     UiImage             Text(std::string_view text, int pixelSize) override;
+    UiImage             Picture(std::string_view name) override;
     UiImage             Place(const Image& picture);
     void                Evict();
     void                UseProgram(int width, int height) const;
@@ -115,6 +125,9 @@ UiRenderer::Impl::~Impl() {
         GlTexture::Destroy(page.texture);
     }
     for (const auto& [key, entry] : texts) {
+        GlTexture::Destroy(entry.image.texture);
+    }
+    for (const auto& [name, entry] : pictures) {
         GlTexture::Destroy(entry.image.texture);
     }
     for (const auto& [key, image] : sprites) {
@@ -176,7 +189,45 @@ UiImage UiRenderer::Impl::Text(std::string_view text, int pixelSize) {
     return texts.emplace(TextKey{std::string(text), pixelSize}, entry).first->second.image;
 }
 
+UiImage UiRenderer::Impl::Picture(std::string_view name) {
+    const UiPictures::Picture* picture = UiPictures::Find(name);
+    if (picture == nullptr) {
+        return {};
+    }
+    auto found = pictures.find(name);
+    if (found != pictures.end() && found->second.version == picture->version) {
+        return found->second.image;
+    }
+    if (found == pictures.end()) {
+        found = pictures.emplace(std::string(name), PictureEntry{}).first;
+    }
+    PictureEntry& entry = found->second;
+    if (entry.image.texture != 0) {
+        GlTexture::Destroy(entry.image.texture);
+    }
+    // A picture that cannot be read is tried once per version; its name keeps its generated look.
+    entry = PictureEntry{picture->version, {}};
+    const Image decoded = PictureDecoder::Decode(*picture->bytes, name);
+    if (!decoded.Empty()) {
+        entry.image.texture = GlTexture::Create(decoded.Width(), decoded.Height(), decoded.Pixels().data());
+        entry.image.uv = InsetUv(0, 0, decoded.Width(), decoded.Height(), decoded.Width(), decoded.Height());
+        entry.image.width = decoded.Width();
+        entry.image.height = decoded.Height();
+    }
+    return entry.image;
+}
+
 void UiRenderer::Impl::Evict() {
+    // Pictures taken away (an old catalogue's tiles) give their textures back.
+    std::erase_if(pictures, [](const auto& item) {
+        if (UiPictures::Find(item.first) != nullptr) {
+            return false;
+        }
+        if (item.second.image.texture != 0) {
+            GlTexture::Destroy(item.second.image.texture);
+        }
+        return true;
+    });
     std::erase_if(texts, [this](const auto& item) {
         if (item.second.lastUsed + kTextKeepFrames >= frame) {
             return false;
@@ -236,6 +287,11 @@ UiImageSource& UiRenderer::Images() {
 
 int UiRenderer::TextTextureCount() const {
     return static_cast<int>(std::count_if(impl->texts.begin(), impl->texts.end(),
+                                          [](const auto& item) { return item.second.image.texture != 0; }));
+}
+
+int UiRenderer::PictureTextureCount() const {
+    return static_cast<int>(std::count_if(impl->pictures.begin(), impl->pictures.end(),
                                           [](const auto& item) { return item.second.image.texture != 0; }));
 }
 

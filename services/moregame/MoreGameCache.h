@@ -22,6 +22,11 @@ public:
     std::optional<std::vector<std::uint8_t>> Read(std::string_view address) const;
     // Atomic; false (logged) when the write fails.
     bool                Write(std::string_view address, std::span<const std::uint8_t> bytes) const;
+    // Deletes the cached pictures of every address but these; files the cache did not name are
+    // left alone. Returns how many went.
+    int                 Prune(std::span<const std::string> keptAddresses) const;
+    // A name this cache gives its files.
+    static bool         IsCacheFileName(std::string_view name);
 
     const std::filesystem::path& Folder() const { return folder; }
 

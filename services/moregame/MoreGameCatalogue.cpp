@@ -105,6 +105,26 @@ std::string MoreGameCatalogue::ImageAddress(const platform::Json& list, ImageSlo
     return TextField(list, kImageFields[slot], "the list").value_or(std::string());
 }
 
+std::vector<std::string> MoreGameCatalogue::ImageAddresses(const platform::Json& list) {
+    std::vector<std::string> addresses;
+    for (const std::string_view field : kImageFields) {
+        if (const auto found = list.find(field); found != list.end() && found->is_string()) {
+            addresses.push_back(found->get<std::string>());
+        }
+    }
+    if (const auto elements = list.find("PACKAGE"); elements != list.end() && elements->is_array()) {
+        for (const platform::Json& element : *elements) {
+            if (!element.is_object()) {
+                continue;
+            }
+            if (const auto image = element.find("IMG_URL"); image != element.end() && image->is_string()) {
+                addresses.push_back(image->get<std::string>());
+            }
+        }
+    }
+    return addresses;
+}
+
 std::vector<MoreGamePackage> MoreGameCatalogue::Packages(const platform::Json& list, const Viewer& viewer) {
     std::vector<MoreGamePackage> packages;
     const auto elements = list.find("PACKAGE");

@@ -39,6 +39,8 @@ public:
     static std::optional<int> Rate(const platform::Json& list);
     // An image address; empty when the field is missing or not text.
     static std::string  ImageAddress(const platform::Json& list, ImageSlot slot);
+    // Every picture the list names: the six panel images and each package's, whoever is asking.
+    static std::vector<std::string> ImageAddresses(const platform::Json& list);
     // The packages shown to the viewer, in catalogue order.
     static std::vector<MoreGamePackage> Packages(const platform::Json& list, const Viewer& viewer);
 

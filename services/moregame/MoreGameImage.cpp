@@ -1,5 +1,7 @@
 #include "services/moregame/MoreGameImage.h"
 
+#include "platform/ui/UiPictures.h"
+
 #include <array>
 #include <cstring>
 
@@ -32,6 +34,8 @@ MoreGameImage MoreGameImage::Load(std::string name, std::span<const std::uint8_t
             image.height = static_cast<int>(height);
         }
     }
+    // A texture widget showing the name shows the picture itself.
+    platform::UiPictures::Set(image.name, bytes);
     return image;
 }
 

@@ -7,10 +7,12 @@
 #include "platform/net/HttpService.h"
 #include "platform/sdk/DeviceInfo.h"
 #include "platform/storage/Settings.h"
+#include "platform/ui/UiPictures.h"
 #include "services/moregame/MoreGameCache.h"
 
 #include <algorithm>
 #include <chrono>
+#include <set>
 
 namespace game {
 namespace {
@@ -73,6 +75,27 @@ platform::Routine MoreGameManager::LoadImage(std::string address, int width, int
     cache.Write(address, result.Bytes());
 }
 
+void MoreGameManager::ForgetUnshownPictures() {
+    std::set<std::string> shown;
+    for (const MoreGameImage* image : {&mainBGTexture, &gotItTexture, &itemBackBGTexture, &moreBGTexture, &startBGTexture,
+                                       &closeBGTexture}) {
+        if (image->IsSet()) {
+            shown.insert(image->name);
+        }
+    }
+    for (const MoreGamePackage& package : moreGamePackages) {
+        if (package.itemBGTexture.IsSet()) {
+            shown.insert(package.itemBGTexture.name);
+        }
+    }
+    for (const std::string& name : givenPictures) {
+        if (!shown.contains(name)) {
+            platform::UiPictures::Remove(name);
+        }
+    }
+    givenPictures = std::move(shown);
+}
+
 void MoreGameManager::ReadCatalogue(const platform::Json& list) {
     const int r = Common::isFirstShowMoreGame ? 0 : platform::Random::Range(1, 100);
     const std::optional<int> rate = MoreGameCatalogue::Rate(list);
@@ -110,10 +133,15 @@ platform::Routine MoreGameManager::Initialize() {
     co_await Fetch(listAddress, catalogueCap, listReply);
     if ((*listReply)->success) {
         if (const std::optional<platform::Json> list = MoreGameCatalogue::ParseList((*listReply)->body); list) {
+            const MoreGameCache cache(Common::PatchFileFullPathFromDisk());
             if (MoreGameCatalogue::DeniesApp(*list, storeID)) {
+                cache.Prune({});
+                ForgetUnshownPictures();
                 isDownloadComplete = true;
                 co_return;
             }
+            // Only a catalogue that was read decides what the cache keeps; offline it stays.
+            cache.Prune(MoreGameCatalogue::ImageAddresses(*list));
             ReadCatalogue(*list);
         }
     }
@@ -131,6 +159,7 @@ platform::Routine MoreGameManager::Initialize() {
             co_await LoadImage(package.imageURL, 128, 128, &package.itemBGTexture);
         }
     }
+    ForgetUnshownPictures();
     isDownloadComplete = true;
     co_await platform::NextFrame{};
 }

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +58,10 @@ private:
     platform::Routine   Fetch(std::string url, std::size_t maxBytes, Reply reply);
     platform::Routine   LoadImage(std::string address, int width, int height, MoreGameImage* image);
     void                ReadCatalogue(const platform::Json& list);
+    // The UI keeps only the pictures of this refresh; the others' memory goes.
+    void                ForgetUnshownPictures();
+
+    std::set<std::string> givenPictures;       // names handed to the UI's pictures
 };
 
 }  // namespace game

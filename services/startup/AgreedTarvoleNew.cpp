@@ -134,8 +134,8 @@ void AgreedTarvoleNew::OnResetScreen() {
     }
 }
 
-void AgreedTarvoleNew::FixedUpdate() {
-    if (!PlatformToolsManager::Instance().isGalaxyfoldable) {
+void AgreedTarvoleNew::FollowScreenSize() {
+    if (!PlatformToolsManager::Instance().isGalaxyfoldable && !platform::Screen::IsResizable()) {
         return;
     }
     const bool widthChanged = defaultWidth > 0.0f && defaultWidth != static_cast<float>(platform::Screen::Width());
@@ -146,7 +146,7 @@ void AgreedTarvoleNew::FixedUpdate() {
 }
 
 void AgreedTarvoleNew::OnApplicationFocus(bool focused) {
-    if (focused && PlatformToolsManager::Instance().isGalaxyfoldable) {
+    if (focused && (PlatformToolsManager::Instance().isGalaxyfoldable || platform::Screen::IsResizable())) {
         OnResetScreen();
     }
 }
@@ -268,6 +268,7 @@ void AgreedTarvoleNew::LoadLogoScene() {
 // ---- back key and the quit panel ----
 
 void AgreedTarvoleNew::Update() {
+    FollowScreenSize();
     const std::uint64_t releases = platform::BackKey::ReleaseCount();
     if (releases != seenBackReleases) {
         seenBackReleases = releases;

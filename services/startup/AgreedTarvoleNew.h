@@ -69,7 +69,6 @@ protected:
     void                Awake() override;
     void                Start() override;
     void                Update() override;
-    void                FixedUpdate() override;
     void                OnApplicationFocus(bool focused) override;
 
 private:
@@ -77,6 +76,8 @@ private:
     platform::Routine   FadeCompanyLogo();
     platform::Routine   FadeBackground();
     void                ApplyFit();
+    // A foldable's or a desktop window's screen that changed size since the last fit is fitted again.
+    void                FollowScreenSize();
     void                StoreApplyPrivateWhenBothOn();
     void                HandleBackKey();
     void                LoadLogoScene();

@@ -5,7 +5,9 @@
 #include "platform/net/HttpService.h"
 #include "platform/sdk/FakeDeviceInfo.h"
 #include "platform/storage/ScopedDataFolder.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/Settings.h"
+#include "platform/ui/UiPictures.h"
 #include "services/moregame/MoreGameCache.h"
 #include "services/moregame/MoreGameCatalogue.h"
 #include "services/tests/CatalogueServer.h"
@@ -166,6 +168,44 @@ TEST_F(MoreGameManagerTest, WarmCacheDownloadsNoImage) {
     ASSERT_TRUE(Refresh());
     EXPECT_EQ(server.PngHits(), firstDownloads);
     EXPECT_TRUE(MoreGameManager::Instance().moreGamePackages[0].itemBGTexture.IsSet());
+}
+
+TEST_F(MoreGameManagerTest, TheCacheKeepsOnlyThePicturesOfTheCatalogueItLastRead) {
+    server.Serve(kListPath, List(Json::array({Package("com.a.one", server.Url("/img/one")),
+                                              Package("com.a.two", server.Url("/img/two"))}))
+                                .dump());
+    ASSERT_TRUE(Refresh());
+    const MoreGameCache cache(Common::PatchFileFullPathFromDisk());
+    ASSERT_TRUE(std::filesystem::exists(cache.PathFor(server.Url("/img/two"))));
+    const std::filesystem::path stranger = cache.Folder() / "notes.txt";
+    ASSERT_TRUE(platform::Files::WriteAllText(stranger, "not the cache's"));
+
+    // The next catalogue drops game two: its picture goes, the rest stays warm.
+    server.Serve(kListPath, List(Json::array({Package("com.a.one", server.Url("/img/one"))})).dump());
+    ASSERT_TRUE(Refresh());
+    EXPECT_FALSE(std::filesystem::exists(cache.PathFor(server.Url("/img/two"))));
+    EXPECT_TRUE(std::filesystem::exists(cache.PathFor(server.Url("/img/one"))));
+    EXPECT_TRUE(std::filesystem::exists(cache.PathFor(server.Url("/panel/BG_IMG_URL_ROW"))));
+    EXPECT_TRUE(std::filesystem::exists(stranger)) << "a file the cache did not name is left alone";
+
+    // Offline nothing is known about the catalogue, so nothing is thrown away.
+    platform::Settings::Current().Set(MoreGameManager::kContentServerSetting, "http://127.0.0.1:1");
+    MoreGameManager::Instance().moreGameMainURL = "http://127.0.0.1:1/moregame/main.json";
+    ASSERT_TRUE(Refresh());
+    EXPECT_TRUE(std::filesystem::exists(cache.PathFor(server.Url("/img/one"))));
+}
+
+TEST_F(MoreGameManagerTest, TheUiHoldsThePicturesOfTheLastRefreshOnly) {
+    server.Serve(kListPath, List(Json::array({Package("com.a.one", server.Url("/img/one")),
+                                              Package("com.a.two", server.Url("/img/two"))}))
+                                .dump());
+    ASSERT_TRUE(Refresh());
+    const std::string two = MoreGameCache::FileNameFor(server.Url("/img/two"));
+    ASSERT_NE(platform::UiPictures::Find(two), nullptr) << "a tile can show it by name";
+    server.Serve(kListPath, List(Json::array({Package("com.a.one", server.Url("/img/one"))})).dump());
+    ASSERT_TRUE(Refresh());
+    EXPECT_EQ(platform::UiPictures::Find(two), nullptr);
+    EXPECT_NE(platform::UiPictures::Find(MoreGameCache::FileNameFor(server.Url("/img/one"))), nullptr);
 }
 
 TEST_F(MoreGameManagerTest, HostileImageAddressWritesNothingOutsideTheCache) {

@@ -2,6 +2,7 @@
 
 #include "platform/sdk/LocalDeviceInfo.h"
 #include "platform/storage/Settings.h"
+#include "platform/ui/Tweener.h"
 #include "platform/ui/UiTestDriver.h"
 #include "services/startup/SystemLanguage.h"
 
@@ -220,11 +221,13 @@ TEST_F(StartupScenesTest, TheScreenAspectChoosesTheFit) {
     EXPECT_FALSE(root->fitWidth);
 }
 
-TEST_F(StartupScenesTest, OnlyAFoldableRefitsWhenItsScreenChanges) {
-    struct Case { const char* model; bool refits; };
-    for (const Case& c : {Case{"samsung SM-F900F", true}, Case{"samsung SM-G991B", false}}) {
+TEST_F(StartupScenesTest, AFoldableOrAResizedWindowRefitsWhenItsScreenChanges) {
+    struct Case { const char* model; bool resizable; bool refits; };
+    for (const Case& c : {Case{"samsung SM-F900F", false, true}, Case{"samsung SM-G991B", false, false},
+                          Case{"samsung SM-G991B", true, true}}) {
         Restart();
         device->SetDeviceModel(c.model);
+        platform::Screen::SetResizable(c.resizable);
         Boot();
         const platform::UIRoot* root = Consent()->uiRoot.Get();
         ASSERT_TRUE(root->fitWidth) << c.model;
@@ -233,6 +236,25 @@ TEST_F(StartupScenesTest, OnlyAFoldableRefitsWhenItsScreenChanges) {
         EXPECT_EQ(root->fitHeight, c.refits) << c.model;
         EXPECT_EQ(Consent()->defaultWidth, c.refits ? 2160.0f : 1280.0f) << c.model;
     }
+    platform::Screen::SetResizable(false);
+}
+
+TEST_F(StartupScenesTest, TheGameLogoPlaysItsAnimationOnceItTurnsOpaque) {
+    StartAtLogo();
+    const Logo* logo = FindIn<Logo>();
+    ASSERT_NE(logo, nullptr);
+    const platform::Transform& shown = logo->gameLogo->GetTransform();
+    const platform::Tweener* clip = logo->gameLogo->GetGameObject().GetComponent<platform::Tweener>();
+    ASSERT_NE(clip, nullptr) << "the logo carries its clip";
+    engine->RunFor(0.2);
+    EXPECT_FALSE(clip->Enabled()) << "not before the logo shows";
+    engine->RunFor(0.2);
+    EXPECT_TRUE(clip->Enabled());
+    EXPECT_LT(shown.LocalScale().x, 1.0f) << "it grows into place";
+    engine->RunFor(0.6);
+    EXPECT_FALSE(clip->Enabled()) << "played once to its end";
+    EXPECT_FLOAT_EQ(shown.LocalScale().x, 1.0f);
+    EXPECT_EQ(logo->gameLogo->color.a, 1.0f);
 }
 
 TEST_F(StartupScenesTest, TheLogoReachesALobbyWhateverTheSignInDoes) {

@@ -2,7 +2,10 @@
 #include "foundation/tests/ShippedWidgets.h"
 #include "foundation/ui/UILoading.h"
 #include "platform/time/Time.h"
+#include "platform/storage/Prefs.h"
 #include "platform/ui/UiTestDriver.h"
+#include "services/native/HexolithNative.h"
+#include "services/native/ReviewPopup.h"
 #include "stage/hud/UIAbilityCase.h"
 #include "stage/hud/UISkillButton.h"
 #include "stage/tests/ScreensRig.h"
@@ -74,6 +77,13 @@ struct GameSceneWiring : ::testing::Test, ScreensRig {
         Engine().RunFrame();
         ASSERT_TRUE(Shown(Result()));
     }
+    // The store-review prompt over the result: the run that makes it due is the third counted.
+    void PromptReview() {
+        platform::Prefs::Shared().SetInt("ReviewCount", 2);
+        HexolithNative::Instance().init();
+        OpenResult(100);
+        ASSERT_TRUE(ShownAt("UI Root/ReviewPopup/Frame/Choose"));
+    }
     // The level-up offer: the experience of one level, as kills bring it.
     void OfferCards() {
         Enter();
@@ -100,6 +110,7 @@ struct GameSceneWiring : ::testing::Test, ScreensRig {
         return object != nullptr && object->ActiveInHierarchy();
     }
     std::string pickedCard;
+    bool reviewAnswered = false;
 };
 
 const GameSceneRow kRows[] = {
@@ -179,6 +190,34 @@ const GameSceneRow kRows[] = {
      [](GameSceneWiring& t) {
          EXPECT_FALSE(t.BoxShown());
          EXPECT_TRUE(t.Shown(t.Revival()));
+     }},
+
+    // The store-review prompt.
+    {"UI Root/ReviewPopup/Frame/Choose/Ok", "takes the player to the store page and asks no more",
+     [](GameSceneWiring& t) { t.PromptReview(); },
+     [](GameSceneWiring&) {
+         EXPECT_EQ(GameDataMgr::playerData.reviewState, 1);
+         EXPECT_FALSE(GameSceneWiring::ShownAt("UI Root/ReviewPopup/Frame"));
+     }},
+    {"UI Root/ReviewPopup/Frame/Choose/Cancel", "closes the prompt for now",
+     [](GameSceneWiring& t) { t.PromptReview(); },
+     [](GameSceneWiring& t) {
+         EXPECT_EQ(GameDataMgr::playerData.reviewState, 0);
+         EXPECT_FALSE(GameSceneWiring::ShownAt("UI Root/ReviewPopup/Frame"));
+         EXPECT_TRUE(t.Shown(t.Result()));
+     }},
+    {"UI Root/ReviewPopup/Frame/Accept/Ok", "runs the accept-only prompt's answer and closes it",
+     [](GameSceneWiring& t) {
+         t.Enter();
+         ReviewPopup::SetAcceptPopup("Thank you", [&t] {
+             t.reviewAnswered = true;
+             ReviewPopup::Hide();
+         });
+         t.Engine().RunFrame();
+     },
+     [](GameSceneWiring& t) {
+         EXPECT_TRUE(t.reviewAnswered);
+         EXPECT_FALSE(GameSceneWiring::ShownAt("UI Root/ReviewPopup/Frame"));
      }},
 
     // The revival popup.

@@ -2,6 +2,7 @@
 // saved and continued.
 #include "foundation/profile/ProfileKeys.h"
 #include "platform/storage/Prefs.h"
+#include "platform/storage/ScopedDataFolder.h"
 #include "stage/tests/StageTestRig.h"
 
 #include <map>
@@ -75,7 +76,11 @@ struct BonusCase {
     int                 bestAfter;
 };
 
-class ClearBonusTest : public WaveFixture, public ::testing::WithParamInterface<BonusCase> {};
+class ClearBonusTest : public WaveFixture, public ::testing::WithParamInterface<BonusCase> {
+protected:
+    // An empty store: what is on disk after the clears is what the clears stored.
+    const platform::ScopedDataFolder folder;
+};
 
 TEST_P(ClearBonusTest, OnlyANewBestWavePays) {
     const BonusCase& c = GetParam();

@@ -10,6 +10,8 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/time/Clock.h"
 
+#include <SDL.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -156,6 +158,37 @@ TEST_F(DesktopWindowTest, ParticlesShowAsSoftSpotsAndUnknownModelsAsLabelledCube
     EXPECT_TRUE(Looks(PixelAt(image, Vector3(2, 1, 0)), Hue::Yellow));
     EXPECT_TRUE(Looks(PixelAt(image, Vector3(-2, 0.5f, 0)), Hue::Grey)) << "the stand-in cube";
     EXPECT_EQ(frontEnd->Renderer().LastDrawList().Labels().size(), 1u);
+}
+
+TEST(DesktopWindowFitTest, AWindowLargerThanTheDisplayShrinksKeepingItsShape) {
+    using Size = DesktopWindow::Size;
+    struct Case { Size wanted; Size usable; Size opened; const char* why; };
+    const Case cases[] = {
+        {{1280, 720}, {1920, 1040}, {1280, 720}, "it fits: unchanged"},
+        {{1280, 720}, {1280, 720}, {1280, 720}, "exactly the display"},
+        {{1920, 1080}, {1366, 728}, {1294, 728}, "a laptop: the height decides"},
+        {{1280, 720}, {720, 1280}, {720, 405}, "a portrait display: the width decides"},
+        {{1280, 720}, {0, 0}, {1280, 720}, "no display size known"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DesktopWindow::FitToDisplay(c.wanted, c.usable), c.opened) << c.why;
+    }
+}
+
+TEST(DesktopWindowFitTest, AWindowAskedLargerThanTheDisplayOpensOnIt) {
+    DesktopOptions options = TestWindowOptions();
+    options.window.width = 4000;
+    options.window.height = 2250;
+    Engine engine(EngineSettings{}, std::make_unique<SteadyClock>());
+    const std::unique_ptr<DesktopFrontEnd> frontEnd = DesktopFrontEnd::Attach(engine, options);
+    if (!frontEnd) {
+        GTEST_SKIP() << "no display to open a window on";
+    }
+    SDL_Rect usable{};
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
+    EXPECT_LE(Screen::Width(), usable.w);
+    EXPECT_LE(Screen::Height(), usable.h);
+    EXPECT_NEAR(static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height()), 16.0f / 9.0f, 0.01f);
 }
 
 }  // namespace
