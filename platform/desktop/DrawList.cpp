@@ -25,6 +25,10 @@ namespace {
 constexpr std::string_view kTintColor = "_TintColor";
 constexpr std::string_view kHit = "_Hit";
 constexpr std::string_view kEffectAmount = "_EffectAmount";
+// A floor's surface pattern, drawn from its world position so it stays put under a moving camera.
+constexpr std::string_view kPattern = "_Pattern";
+constexpr std::string_view kPatternTile = "_PatternTile";
+constexpr float kDefaultPatternTile = 2.0f;
 constexpr float kDebugLineWidth = 0.04f;   // thin, but a pixel or more from the game's camera
 
 // A renderer's look: its property block over its material.
@@ -33,6 +37,8 @@ struct SurfaceLook {
     float               hit = 0.0f;
     float               effect = 0.0f;
     bool                unlit = false;
+    float               pattern = 0.0f;
+    float               patternTile = kDefaultPatternTile;
 };
 
 SurfaceLook ResolveLook(const Renderer& renderer) {
@@ -60,6 +66,10 @@ SurfaceLook ResolveLook(const Renderer& renderer) {
     }
     look.hit = std::clamp(number(kHit), 0.0f, 1.0f);
     look.effect = std::clamp(number(kEffectAmount), 0.0f, 1.0f);
+    look.pattern = std::clamp(number(kPattern), 0.0f, 1.0f);
+    if (const float tile = number(kPatternTile); tile > 0.0f) {
+        look.patternTile = tile;
+    }
     if (material != nullptr) {
         const std::string& shader = material->ShaderName();
         look.unlit = shader.find("Unlit") != std::string::npos || shader.find("Particle") != std::string::npos;
@@ -89,6 +99,8 @@ MeshInstance MakeInstance(const Matrix4& placement, const SurfaceLook& look, con
     instance.hit = look.hit;
     instance.effect = look.effect;
     instance.unlit = look.unlit ? 1.0f : 0.0f;
+    instance.pattern = look.pattern;
+    instance.patternTile = look.patternTile;
     return instance;
 }
 

@@ -32,6 +32,8 @@ struct MeshInstance {
     float               effect = 0.0f;          // 1: fully greyed out (the locked look)
     float               unlit = 0.0f;           // 1: colour as is, no shading
     float               unused = 0.0f;
+    float               pattern = 0.0f;         // 0..1: how strongly the world-space ground pattern shows
+    float               patternTile = 1.0f;     // its tile size, metres
 };
 
 // A corner of an unlit camera-facing quad or ribbon; three make a triangle.

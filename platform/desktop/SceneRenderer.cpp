@@ -27,14 +27,20 @@ layout(location = 4) in vec4 aModel2;
 layout(location = 5) in vec4 aModel3;
 layout(location = 6) in vec4 aColor;
 layout(location = 7) in vec4 aLook;     // hit, effect, unlit
+layout(location = 8) in vec2 aPattern;  // ground pattern: strength, tile size in metres
 uniform mat4 uViewProjection;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 out vec4 vColor;
+out vec2 vGround;                       // world x and z in pattern tiles
+out float vPattern;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
-    gl_Position = uViewProjection * (model * vec4(aPosition, 1.0));
+    vec4 world = model * vec4(aPosition, 1.0);
+    gl_Position = uViewProjection * world;
+    vGround = world.xz / max(aPattern.y, 0.01);
+    vPattern = aPattern.x;
     // For model = rotation * scale the normal matrix is model * scale^-2: no inverse needed.
     mat3 linear = mat3(model);
     vec3 scaleSquared = vec3(dot(linear[0], linear[0]), dot(linear[1], linear[1]), dot(linear[2], linear[2]));
@@ -49,11 +55,31 @@ void main() {
 }
 )";
 
+// A floor's pattern, as the rest of the art a thing of numbers: tiles of slightly different
+// shades with darker seams and a fine grain, so the ground shows where one moves. Two cheap
+// hashes a pixel: the software renderer pays for every instruction here.
 constexpr const char* kLitFragment = R"(#version 330 core
 in vec4 vColor;
+in vec2 vGround;
+in float vPattern;
 out vec4 fragColor;
+float Hash(vec2 cell) {
+    vec3 p = fract(vec3(cell.xyx) * 0.1031);
+    p += dot(p, p.yzx + 33.33);
+    return fract((p.x + p.y) * p.z);
+}
+float GroundShade(vec2 p) {
+    vec2 cell = floor(p);
+    float checker = mod(cell.x + cell.y, 2.0) - 0.5;
+    vec2 edge = abs(fract(p) - 0.5);
+    float seam = smoothstep(0.46, 0.5, max(edge.x, edge.y));
+    float tile = Hash(cell) - 0.5;
+    float grain = Hash(floor(p * 9.0)) - 0.5;
+    return 1.0 + checker * 0.07 + tile * 0.14 - seam * 0.14 + grain * 0.06;
+}
 void main() {
-    fragColor = vColor;
+    float shade = vPattern > 0.0 ? mix(1.0, GroundShade(vGround), vPattern) : 1.0;
+    fragColor = vec4(vColor.rgb * shade, vColor.a);
 }
 )";
 
@@ -126,6 +152,7 @@ void PointInstanceAttributes(std::size_t byteOffset) {
     }
     glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(MeshInstance, color)));
     glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(MeshInstance, hit)));
+    glVertexAttribPointer(8, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(MeshInstance, pattern)));
 }
 
 GpuMesh Upload(const MeshData& data) {
@@ -148,7 +175,7 @@ GpuMesh Upload(const MeshData& data) {
 
     glGenBuffers(1, &mesh.instances);
     glBindBuffer(GL_ARRAY_BUFFER, mesh.instances);
-    for (GLuint attribute = 2; attribute <= 7; ++attribute) {
+    for (GLuint attribute = 2; attribute <= 8; ++attribute) {
         glEnableVertexAttribArray(attribute);
         glVertexAttribDivisor(attribute, 1);
     }
