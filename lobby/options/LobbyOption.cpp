@@ -372,6 +372,9 @@ void LobbyOption::RestorationResult(const RewardRestoreReply& reply) {
         case RewardRestoreReply::Status::NetworkError:
             ShowMessage(TableMgr::LocalizeString("OUXL"));
             break;
+        case RewardRestoreReply::Status::NotAvailable:
+            ShowMessage(TableMgr::LocalizeString(kServiceUnavailableKey));
+            break;
         case RewardRestoreReply::Status::NothingOwed:
         case RewardRestoreReply::Status::Rejected:
             ShowMessage(TableMgr::LocalizeString("myBV"));

@@ -10,7 +10,12 @@
 #include "platform/sdk/FakeDeviceInfo.h"
 #include "platform/sdk/FakeGameService.h"
 #include "platform/sdk/FakeNetworkReachability.h"
+#include "platform/net/HttpService.h"
+#include "platform/storage/Settings.h"
 #include "services/consent/GDPRController.h"
+#include "services/native/HexolithNative.h"
+
+#include <chrono>
 
 namespace game::testing {
 namespace {
@@ -173,10 +178,29 @@ TEST_F(LobbyOptionTest, SigningInStartsTheFirstCloudLoadAndSigningOutDropsTheWis
 }
 
 TEST_F(LobbyOptionTest, ARestoreWithoutAnAnswerSaysTheNetworkIsNeededAndGrantsNothing) {
+    platform::Settings::Current().Set(HexolithNative::kRewardServerSetting, "https://127.0.0.1:1");   // nobody there
     OpenOptions();
     const int crystals = GameDataMgr::playerData.crystal;
     Press("UI Root/Option/Frame/Account/Restoration");
+    // The refused connection is real, so frames wait on real time for it; bounded.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!LobbyPopup::_instance->isShow && std::chrono::steady_clock::now() < deadline) {
+        platform::HttpService::Of(*engine).WaitForResults(std::chrono::milliseconds(20));
+        engine->RunFrame();
+    }
+    ASSERT_TRUE(LobbyPopup::_instance->isShow);
     EXPECT_EQ(PopupText(), TableMgr::LocalizeString("OUXL"));
+    Press(kAcceptOk);
+    EXPECT_EQ(GameDataMgr::playerData.crystal, crystals);
+    platform::Settings::Current().Remove(HexolithNative::kRewardServerSetting);
+}
+
+TEST_F(LobbyOptionTest, ARestoreWithNoRewardServerSaysTheServiceIsNotAvailable) {
+    OpenOptions();
+    const int crystals = GameDataMgr::playerData.crystal;
+    Press("UI Root/Option/Frame/Account/Restoration");
+    EXPECT_EQ(PopupText(), TableMgr::LocalizeString(LobbyOption::kServiceUnavailableKey));
+    EXPECT_EQ(PopupText(), "This service is not available.");
     Press(kAcceptOk);
     EXPECT_EQ(GameDataMgr::playerData.crystal, crystals);
 }
