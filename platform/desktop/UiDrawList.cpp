@@ -590,7 +590,8 @@ void UiDrawList::EmitLabel(const Label& label, const Entry& entry, UiImageSource
         const std::size_t first = placedRuns.size();
         float lineWidth = 0.0f;
         for (const TextMarkup::Run& run : runs) {
-            placedRuns.push_back(PlacedRun{images.Text(run.text, pixels), 0.0f, 0.0f, run.color});
+            const UiImage image = label.font ? images.TextInFamily(label.font->Family(), run.text, pixels) : images.Text(run.text, pixels);
+            placedRuns.push_back(PlacedRun{image, 0.0f, 0.0f, run.color});
             lineWidth += placedRuns.back().image.advance * unitsPerPixel;
         }
         float x = pivot.x < 0.25f ? rect.XMin() : pivot.x > 0.75f ? rect.XMax() - lineWidth : rect.Center().x - lineWidth * 0.5f;

@@ -2,10 +2,12 @@
 
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/TextMarkup.h"
 #include "platform/ui/Widget.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +44,7 @@ public:
     Effect              effectStyle = Effect::None;
     Color               effectColor = Color::Black();
     Vector2             effectDistance = Vector2(1.0f, 1.0f);
+    std::shared_ptr<const Font> font;             // none: the UI's own font
 
     const std::string&  Text() const { return text; }
     void                SetText(std::string value);
