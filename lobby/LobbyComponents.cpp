@@ -16,9 +16,11 @@
 #include "lobby/authoring/SceneMove.h"
 #include "lobby/authoring/SetMaterial.h"
 #include "lobby/authoring/SetSound.h"
+#include "lobby/authoring/TestCamera.h"
 #include "lobby/cashshop/CashItem.h"
 #include "lobby/cashshop/CashShop.h"
 #include "lobby/gacha/RandomMachine.h"
+#include "lobby/options/LabelFontChanger.h"
 #include "lobby/options/LanguageButton.h"
 #include "lobby/options/LanguagePopup.h"
 #include "lobby/options/LobbyOption.h"
@@ -47,6 +49,7 @@ void RegisterLobbyComponents() {
     ComponentRegistry::Register<LanguagePopup>("LanguagePopup");
     ComponentRegistry::Register<LanguageButton>("LanguageButton");
     ComponentRegistry::Register<UIGameLevel>("UIGameLevel");
+    ComponentRegistry::Register<LabelFontChanger>("LabelFontChanger");
 
     ComponentRegistry::Register<GameQuit>("GameQuit");
     ComponentRegistry::Register<CouponPopup>("CouponPopup");
@@ -59,6 +62,7 @@ void RegisterLobbyComponents() {
     ComponentRegistry::Register<SceneMove>("SceneMove");
     ComponentRegistry::Register<Manager>("Manager");
     ComponentRegistry::Register<Gui_Layout>("Gui_Layout");
+    ComponentRegistry::Register<TestCamera>("TestCamera");
 
     ComponentRegistry::Register<CashShop>("CashShop");
     ComponentRegistry::Register<CashItem>("CashItem");

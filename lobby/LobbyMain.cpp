@@ -715,10 +715,13 @@ void LobbyMain::OnClickMoreGame() {
 platform::Routine LobbyMain::MoreGameRoutine() {
     co_await moreGameDownload();
     UILoading::Hide();
-    if (PromotedGameCount() == 0) {
-        PlatformToolsManager::Instance().OpenMoregame();
-    } else {
+    if (PromotedGameCount() > 0) {
         OpenMoreGamePanel();
+    } else if (!MoreGameManager::IsConfigured()) {
+        // No catalogue to ask: say so rather than send the player to a page of nobody's.
+        LobbyPopup::SetAcceptPopup(TableMgr::LocalizeString(kServiceUnavailableKey), [] { LobbyPopup::Hide(); });
+    } else {
+        PlatformToolsManager::Instance().OpenMoregame();
     }
 }
 

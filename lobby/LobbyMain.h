@@ -42,6 +42,7 @@ public:
     static constexpr std::string_view kAuthenticatedKey = "HXVAuthenticated";
     static constexpr std::string_view kAdCrystalKey = "AD_Crystal";
     static constexpr std::string_view kContinueKey = "aI6Q";
+    static constexpr std::string_view kServiceUnavailableKey = "SvNa";   // "not available"
     static constexpr std::string_view kUnsavableKey = "svRO";
     static constexpr std::string_view kGachaTarget = "Gacha1";
     static constexpr int    kXmasLobby = 3;

@@ -1,5 +1,6 @@
 #include "lobby/ShopItem.h"
 
+#include "combat/run/PlayerMgr.h"
 #include "combat/weapon/Item.h"
 #include "foundation/resource/ResourceMgr.h"
 #include "foundation/table/TableMgr.h"
@@ -9,7 +10,6 @@
 #include "platform/anim/Animator.h"
 #include "platform/assets/FieldReader.h"
 #include "platform/core/GameObject.h"
-#include "platform/nav/NavMeshAgent.h"
 
 namespace game {
 namespace {
@@ -102,7 +102,8 @@ void ShopItem::SetPet(ItemShop& shop, int newIndex, std::string_view petId, bool
         if (platform::GameObject* placed =
                 ShopModelLook::Place(ResourceMgr::GetPet(petId), *mount, ShopModelLook::Fitting::Pet, petId)) {
             model = platform::Ref<platform::GameObject>(placed);
-            ShopModelLook::RemoveBehaviour<platform::NavMeshAgent>(*placed);
+            // A picture of the pet: no AI, no agent, nothing that would walk off the tile.
+            PlayerMgr::StripToDisplayModel(*placed);
             materials = ShopModelLook::ApplyShader(*placed, true);
         }
     }

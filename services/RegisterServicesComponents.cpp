@@ -10,6 +10,7 @@
 #include "services/moregame/MoreGameManager.h"
 #include "services/native/HexolithNative.h"
 #include "services/native/ReviewPopup.h"
+#include "services/startup/AgreedTarvole.h"
 #include "services/startup/AgreedTarvoleNew.h"
 #include "services/startup/Logo.h"
 #include "services/store/TarvoleGoogleIAB.h"
@@ -25,13 +26,20 @@ void RegisterServicesComponents() {
     platform::ComponentRegistry::Register<MoreGameManager>("MoreGameManager");
     platform::ComponentRegistry::Register<HexolithNative>("HexolithNative");
     platform::ComponentRegistry::Register<ReviewPopup>("ReviewPopup");
+    platform::ComponentRegistry::Register<AgreedTarvole>("AgreedTarvole");
     platform::ComponentRegistry::Register<AgreedTarvoleNew>("AgreedTarvoleNew");
     platform::ComponentRegistry::Register<Logo>("Logo");
     platform::ComponentRegistry::Register<TarvoleGoogleIAB>("TarvoleGoogleIAB");
     platform::ComponentRegistry::Register<TarvoleIABManager>("TarvoleIABManager");
     // The layout fixer sits below this layer; it learns the device's shape from here.
-    UIRootLobbyController::isiPhoneXDevice = [] { return PlatformToolsManager::Instance().isiPhoneXDevice; };
-    UIRootLobbyController::isGalaxyfoldable = [] { return PlatformToolsManager::Instance().isGalaxyfoldable; };
+    UIRootLobbyController::isiPhoneXDevice = [] {
+        const PlatformToolsManager* device = PlatformToolsManager::Existing();
+        return device != nullptr && device->isiPhoneXDevice;
+    };
+    UIRootLobbyController::isGalaxyfoldable = [] {
+        const PlatformToolsManager* device = PlatformToolsManager::Existing();
+        return device != nullptr && device->isGalaxyfoldable;
+    };
 }
 
 }  // namespace game

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -23,7 +25,8 @@ class ContentFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const char* tmp = std::getenv("GAME_TEST_TMP");
-        root = fs::path(tmp != nullptr ? tmp : "/tmp") / "content-folder-test" / "Resources";
+        // One folder per process: the test program's shards run side by side.
+        root = fs::path(tmp != nullptr ? tmp : "/tmp") / ("content-folder-test-" + std::to_string(::getpid())) / "Resources";
         fs::remove_all(root.parent_path());
         fs::create_directories(root);
     }

@@ -106,8 +106,9 @@ TEST_F(DesktopRunShopTest, EveryShopModelIsFramedInTheMiddleOfItsTile) {
         const char*     tab;
         int             list;
     };
-    const Case cases[] = {{"Pet", ItemShop::kPetTab}, {"Gun", ItemShop::kWeaponTab}, {"Skill", ItemShop::kSkillTab}};
-    constexpr int kShots = 6;                   // over a quarter of a turn: an owned model turns
+    const Case cases[] = {
+        {"Pet", ItemShop::kPetTab}, {"Gun", ItemShop::kWeaponTab}, {"Character", ItemShop::kCharacterTab}, {"Skill", ItemShop::kSkillTab}};
+    constexpr int kShots = 4;                   // over a fifth of a turn: an owned model turns
     for (const Case& c : cases) {
         OpenTab(c.tab);
         std::vector<ModelPixels> best(Shop().Tiles(c.list).size());

@@ -13,7 +13,7 @@ namespace game {
 namespace {
 
 constexpr const char* kSkillButton = "UI Root/HUD/SkillButton";
-constexpr double kSampleSeconds = 0.25;
+constexpr double kSampleSeconds = 0.5;
 constexpr float kHelicopterHalfSize = 1.0f;      // metres about its middle that are surely its own
 constexpr int kMinPixels = 60;
 
@@ -45,7 +45,7 @@ TEST_F(DesktopRunSkillTest, TheSupportHelicopterIsSeenCrossingTheArenaWhileItsGu
     int firingSeen = 0;
     int passSamples = 0;
     int passSeen = 0;
-    for (int sample = 0; sample < 80; ++sample) {
+    for (int sample = 0; sample < 40; ++sample) {
         TakeAnOfferedCard();
         engine->RunFor(kSampleSeconds);
         const SupportingFire* helicopter = ScreenProbe::ByType<SupportingFire>();
@@ -59,7 +59,7 @@ TEST_F(DesktopRunSkillTest, TheSupportHelicopterIsSeenCrossingTheArenaWhileItsGu
         const std::vector<platform::Color> arena = stage != nullptr ? probe.MeshColours(*stage) : std::vector<platform::Color>{};
         const int radius = std::max(4, static_cast<int>(probe.PixelsPerMetre(middle) * kHelicopterHalfSize));
         const bool seen = onScreen && probe.CountLit(*onScreen, radius, probe.MeshColours(helicopter->GetGameObject()), arena) >= kMinPixels;
-        if (sample == 16) {
+        if (sample == 8) {
             probe.Save("support-helicopter.png");
         }
         ++passSamples;
@@ -69,7 +69,7 @@ TEST_F(DesktopRunSkillTest, TheSupportHelicopterIsSeenCrossingTheArenaWhileItsGu
             firingSeen += seen ? 1 : 0;
         }
     }
-    ASSERT_GT(passSamples, 30) << "the firing pass lasts its ten seconds";
+    ASSERT_GT(passSamples, 15) << "the firing pass lasts its ten seconds";
     ASSERT_GT(firingSamples, 0) << "its gun found enemies";
     EXPECT_GE(passSeen * 2, passSamples) << "drawn for most of its pass: " << passSeen << " of " << passSamples;
     EXPECT_GE(firingSeen * 2, firingSamples) << "and while its gun fires: " << firingSeen << " of " << firingSamples;

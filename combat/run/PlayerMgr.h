@@ -41,6 +41,8 @@ public:
     void                ChangeMinigun(bool isEffect);
     void                ChangeReturn(bool isEffect);
     void                GameEnd();
+    // Leaves a pet model only what draws and animates it: the lobby's pet and the shop's tiles.
+    static void         StripToDisplayModel(platform::GameObject& pet);
 
     // The equipped character's row; when it is missing (a broken table), the default
     // character's, else the shipped default's abilities, logged.
@@ -53,7 +55,6 @@ protected:
 
 private:
     void                RestoreSavedPlaces();
-    static void         StripToDisplayModel(platform::GameObject& pet);
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "foundation/profile/RecordPrefs.h"
 #include "platform/base/Log.h"
 #include "platform/crypto/Uuid.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/storage/Prefs.h"
 #include "platform/time/Time.h"
 
@@ -151,6 +152,9 @@ void GameDataMgr::LoadRecords() {
         playerData = PlayerData::NewProfile();
     }
     optionData = RecordPrefs::Read<OptionInfo>(store, keys.optionData).value_or(OptionInfo{});
+    // The saved shadow switch holds from the start, not only once an options panel is touched.
+    platform::QualitySettings::SetQualityLevel(optionData.shadowEffect ? platform::QualitySettings::kShadowPreset
+                                                                       : platform::QualitySettings::kNoShadowPreset);
     rankingDatas = RecordPrefs::Read<RankingList>(store, keys.rankingData).value_or(RankingList{}).entries;
     if (std::optional<IngameData> snapshot = RecordPrefs::Read<IngameData>(store, keys.ingameData)) {
         ingameData = std::move(*snapshot);

@@ -14,12 +14,15 @@ void RankingInfo::Write(RecordWriter& out) const {
     out.Write(selectItem);
 }
 
-bool RankingInfo::Read(RecordReader& in, std::uint16_t /*version*/) {
+bool RankingInfo::Read(RecordReader& in, std::uint16_t version) {
     in.Read(equipCharacterID);
     in.Read(equipCharacterSkin);
     in.Read(equipWeaponID);
     in.Read(equipPet);
     in.Read(waveCount);
+    if (version < 2) {
+        ++waveCount;
+    }
     in.Read(enemyCount);
     in.Read(score);
     in.Read(selectSkill);

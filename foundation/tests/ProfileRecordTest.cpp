@@ -125,6 +125,24 @@ TEST(ProfileRecords, AProfileOfTheFirstLayoutReadsWithNoPlayTime) {
     EXPECT_EQ(*old, profile) << "every other field as it was";
 }
 
+// Rankings stored before entries kept the wave reached held its row index: read, they show the
+// wave the run reached; entries stored now read as they were written.
+TEST(ProfileRecords, ARankingEntryOfTheFirstLayoutShowsTheWaveReached) {
+    RankingInfo entry = SampleRanking(500);
+    entry.waveCount = 6;
+    std::vector<std::uint8_t> bytes = CustomMathf::SerializeToByte(entry);
+    const std::optional<RankingInfo> current = CustomMathf::DeserializeFromByte<RankingInfo>(bytes);
+    ASSERT_TRUE(current.has_value());
+    EXPECT_EQ(current->waveCount, 6);
+    bytes[8] = 1;
+    bytes[9] = 0;
+    const std::optional<RankingInfo> old = CustomMathf::DeserializeFromByte<RankingInfo>(bytes);
+    ASSERT_TRUE(old.has_value());
+    EXPECT_EQ(old->waveCount, 7) << "row 6 is wave 7";
+    entry.waveCount = 7;
+    EXPECT_EQ(*old, entry) << "every other field as it was";
+}
+
 TEST(ProfileRecords, AnEditedPlayTimeStartsCountingAgain) {
     const struct {
         double stored;

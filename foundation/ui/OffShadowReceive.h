@@ -3,16 +3,13 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 
-#include <functional>
-
 namespace game {
 
-// Switches shadow receiving off on the mesh renderers under an object (player body, enemies).
+// Switches shadow receiving off on the mesh renderers under an object (player body, enemies),
+// so a character's own shadow never darkens it.
 class OffShadowReceive : public platform::Component {
 public:
-    // The renderer layer installs the switch; until it does, Off changes nothing.
-    static inline std::function<void(platform::GameObject&)> switchOffShadows;
-
+    // Every active mesh and skinned-mesh renderer at and under the object; none does nothing.
     static void         Off(platform::GameObject* object);
 
     bool                WantsUpdate() const override { return false; }

@@ -71,6 +71,7 @@ void CashShop::RegisterEntries() {
         }
     });
     RegisterMessage("ClickClose", [this] { ClickClose(); });
+    RegisterMessage("ClickBuyCancel", [this] { ClickBuyCancel(); });
     RegisterMessage("OnClickPurchaseInfoButton", [this] { OnClickPurchaseInfoButton(); });
 }
 
@@ -191,6 +192,13 @@ void CashShop::ClickBuyAccept() {
     if (const CashItem* row = selectionItem.Get()) {
         row->SetButtonEnabled(true);
     }
+}
+
+void CashShop::ClickBuyCancel() {
+    if (const CashItem* row = selectionItem.Get()) {
+        row->SetButtonEnabled(true);
+    }
+    LobbyPopup::Hide();
 }
 
 void CashShop::BuyCrystalPack() {

@@ -70,6 +70,8 @@ public:
     void                ClickGoldItem(CashItem& row);
     void                ClickCrystalItem(CashItem& row);
     void                ClickBuyAccept();
+    // Backs out of a pending purchase: the pressed row's button works again and the box goes.
+    void                ClickBuyCancel();
     void                ClickClose();
     // The back key: the close button's path, also while the ranking borrows this popup's place on
     // the stack and the popup itself is hidden.

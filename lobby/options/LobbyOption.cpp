@@ -14,6 +14,7 @@
 #include "platform/assets/FieldReader.h"
 #include "platform/audio/AudioSettings.h"
 #include "platform/base/Log.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/sdk/DeviceInfo.h"
 #include "platform/sdk/NetworkReachability.h"
 #include "platform/storage/Settings.h"
@@ -178,6 +179,8 @@ void LobbyOption::ShowCouponCaption() const {
 
 void LobbyOption::ClickShadowEffect() {
     Options().shadowEffect = !Options().shadowEffect;
+    platform::QualitySettings::SetQualityLevel(Options().shadowEffect ? platform::QualitySettings::kShadowPreset
+                                                                      : platform::QualitySettings::kNoShadowPreset);
     SetText(lbShadowEffectBt, OnOff(Options().shadowEffect));
     ShowSwitch(btShadowSetting, Options().shadowEffect);
 }
@@ -366,6 +369,9 @@ void LobbyOption::RestorationResult(const RewardRestoreReply& reply) {
         }
         case RewardRestoreReply::Status::NetworkError:
             ShowMessage(TableMgr::LocalizeString("OUXL"));
+            break;
+        case RewardRestoreReply::Status::NotAvailable:
+            ShowMessage(TableMgr::LocalizeString(kServiceUnavailableKey));
             break;
         case RewardRestoreReply::Status::NothingOwed:
         case RewardRestoreReply::Status::Rejected:

@@ -27,6 +27,7 @@ class LobbyOption : public LobbyMono {
 public:
     static constexpr std::string_view kOnSprite = "UI_BTN_YELLOW";
     static constexpr std::string_view kOffSprite = "UI_BTN_B-GRAY";
+    static constexpr std::string_view kServiceUnavailableKey = "SvNa";   // "not available"
     static constexpr std::string_view kMusicClip = "BGM_Lobby";     // when the scene gives the source none
     static constexpr std::string_view kSignIn = "Sign In";
     static constexpr std::string_view kSignOut = "Sign Out";

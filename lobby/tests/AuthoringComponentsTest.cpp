@@ -5,14 +5,19 @@
 #include "lobby/authoring/SceneMove.h"
 #include "lobby/authoring/SetMaterial.h"
 #include "lobby/authoring/SetSound.h"
+#include "lobby/authoring/TestCamera.h"
 #include "platform/anim/Animation.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneTable.h"
 #include "platform/core/Screen.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/ScriptedInputSource.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/base/Log.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/DraggableCamera.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Texture.h"
 
@@ -184,6 +189,36 @@ TEST_F(AuthoringTest, GuiLayoutPlacesItsPictureOnceWhenCreated) {
     EXPECT_EQ(picture.GetTransform().LocalPosition(), Vector3(-640 + 50, -360 + 25, 0)) << "centre of the inset";
     EXPECT_EQ(layout._guiWidth, 100.0f);
     EXPECT_EQ(layout.screenX, 1280);
+}
+
+// A and S scroll a list camera by its wheel factor plus or minus a tenth; the factor is logged.
+TEST_F(AuthoringTest, TestCameraScrollsItsListCameraFromTheKeyboard) {
+    auto scripted = std::make_unique<platform::ScriptedInputSource>();
+    platform::ScriptedInputSource& input = *scripted;
+    engine.AddSystem(std::make_unique<platform::InputSystem>(std::move(scripted)));
+    GameObject& cameraObject = Make("ListCamera");
+    platform::DraggableCamera& list = cameraObject.AddComponent<platform::DraggableCamera>();
+    list.scale = Vector2(0, 1);
+    list.scrollWheelFactor = 0.5f;
+    Make("Tester").AddComponent<TestCamera>().draggableCamera = platform::Ref<platform::DraggableCamera>(list);
+    const auto height = [&cameraObject] { return cameraObject.GetTransform().LocalPosition().y; };
+
+    const platform::LogCapture log;
+    engine.RunFrame();
+    EXPECT_TRUE(log.Contains("0.5"));
+    EXPECT_EQ(height(), 0.0f) << "nothing without a key";
+
+    struct Press {
+        platform::Key   key;
+        float           steps;
+    };
+    float expected = 0.0f;
+    for (const Press press : {Press{platform::Key::A, 0.5f + TestCamera::kStep}, Press{platform::Key::S, 0.5f - TestCamera::kStep}}) {
+        input.TapKey(press.key);
+        engine.RunFrame();
+        expected += press.steps * list.scrollWheelFactor * platform::DraggableCamera::kWheelUnits;
+        EXPECT_NEAR(height(), expected, 1e-3f);
+    }
 }
 
 }  // namespace

@@ -135,6 +135,21 @@ TEST_F(CashShopTest, TooFewCrystalsForAGoldPackOffersTheCrystalPageOnTheSecondOk
     EXPECT_FALSE(Shop().isGaudeCashShop);
 }
 
+// Backing out of a purchase by name (the shop's own buttons never do): the box goes, the row
+// works again and nothing changes hands.
+TEST_F(CashShopTest, CancellingABuyHidesTheBoxAndFreesTheRow) {
+    OpenWithCrystals(9);
+    OpenPage(GoodsType::Gold);
+    PressRow(GoodsType::Gold, kGold1000);
+    ASSERT_TRUE(Box().isShow);
+    Row(GoodsType::Gold, kGold1000).SetButtonEnabled(false);   // as while a press is pending
+    Shop().GetGameObject().SendMessage("ClickBuyCancel");
+    EXPECT_FALSE(Box().isShow);
+    EXPECT_TRUE(Row(GoodsType::Gold, kGold1000).button->isEnabled);
+    EXPECT_EQ(Profile().crystal, 9);
+    EXPECT_EQ(Profile().gold, 0);
+}
+
 // ---- crystal packs through the store ----
 
 enum class StoreAnswer { None, Deliver, Cancel, Decline, Forged, OtherPack };

@@ -3,9 +3,12 @@
 #include "platform/sdk/FakeDeviceInfo.h"
 #include "platform/ui/Grid.h"
 #include "services/device/PlatformToolsManager.h"
+#include "platform/net/HttpService.h"
+#include "platform/storage/Settings.h"
 #include "services/moregame/MoreGameManager.h"
 
 #include <ostream>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -84,19 +87,41 @@ TEST_P(LobbyMoreGameClose, ClosesThePanelAndTellsTheLobby) {
 INSTANTIATE_TEST_SUITE_P(Ways, LobbyMoreGameClose,
                          ::testing::Values(CloseCase{"the close button", kPanelClose}, CloseCase{"the back key", nullptr}));
 
+TEST_F(LobbyMoreGameTest, WithNoCatalogueServerTheMoreButtonSaysTheServiceIsNotAvailable) {
+    auto fakeDevice = std::make_unique<platform::FakeDeviceInfo>();
+    const platform::FakeDeviceInfo& device = *fakeDevice;
+    platform::DeviceInfo::Install(std::move(fakeDevice));
+    ASSERT_TRUE(UiTestDriver::PressButton(kMoreButton));
+    ASSERT_TRUE(engine->RunUntil([] { return LobbyPopup::_instance->isShow; }, 5.0)) << "after the refresh found nothing";
+    EXPECT_EQ(LobbyPopup::_instance->lbContent->Text(), TableMgr::LocalizeString(LobbyMain::kServiceUnavailableKey));
+    EXPECT_TRUE(device.OpenedInBrowser().empty());
+    EXPECT_TRUE(device.OpenedInStore().empty());
+    EXPECT_FALSE(Panel().ActiveInHierarchy());
+    platform::DeviceInfo::Install(nullptr);
+}
+
 TEST_F(LobbyMoreGameTest, WithNoGamesToPromoteTheMoreButtonRefreshesTheCatalogueThenOpensTheMakersPage) {
+    // A catalogue server that does not answer: the refresh finds no game.
+    platform::Settings::Current().Set(MoreGameManager::kContentServerSetting, "http://127.0.0.1:1");
     auto fakeDevice = std::make_unique<platform::FakeDeviceInfo>();
     const platform::FakeDeviceInfo& device = *fakeDevice;
     platform::DeviceInfo::Install(std::move(fakeDevice));
     ASSERT_EQ(MoreGameManager::_instance.Get(), nullptr);
     ASSERT_TRUE(UiTestDriver::PressButton(kMoreButton));
     const auto opened = [&device] { return !device.OpenedInBrowser().empty() || !device.OpenedInStore().empty(); };
-    ASSERT_TRUE(engine->RunUntil(opened, 5.0)) << "the lobby waited for the manager's refresh and found no game";
+    // The refused connection is real, so frames wait on real time for it; bounded.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!opened() && std::chrono::steady_clock::now() < deadline) {
+        platform::HttpService::Of(*engine).WaitForResults(std::chrono::milliseconds(20));
+        engine->RunFrame();
+    }
+    ASSERT_TRUE(opened()) << "the lobby waited for the manager's refresh and found no game";
     ASSERT_NE(MoreGameManager::_instance.Get(), nullptr) << "the refresh ran on the manager";
     EXPECT_TRUE(MoreGameManager::_instance->isDownloadComplete);
     EXPECT_EQ(device.OpenedInBrowser(), std::vector<std::string>{PlatformToolsManager::DeveloperPage()});
     EXPECT_FALSE(Panel().ActiveInHierarchy());
     platform::DeviceInfo::Install(nullptr);
+    platform::Settings::Current().Remove(MoreGameManager::kContentServerSetting);
 }
 
 TEST_F(LobbyMoreGameTest, ALaterLobbyStartOpensThePanelOnlyWhenTheManagerPromotesGames) {

@@ -1,16 +1,24 @@
 #include "lobby/tests/LobbyFixture.h"
 
 #include "foundation/util/CustomMathf.h"
+#include "lobby/options/LabelFontChanger.h"
 #include "lobby/options/LanguageButton.h"
 #include "lobby/options/LanguagePopup.h"
 #include "lobby/options/LobbyOption.h"
+#include "platform/assets/ComponentRegistry.h"
 #include "platform/audio/AudioSettings.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioBackend.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/sdk/FakeDeviceInfo.h"
 #include "platform/sdk/FakeGameService.h"
 #include "platform/sdk/FakeNetworkReachability.h"
+#include "platform/net/HttpService.h"
+#include "platform/storage/Settings.h"
 #include "services/consent/GDPRController.h"
+#include "services/native/HexolithNative.h"
+
+#include <chrono>
 
 namespace game::testing {
 namespace {
@@ -46,6 +54,7 @@ protected:
         LobbyFixture::SetUp();
     }
     void TearDown() override {
+        platform::QualitySettings::SetQualityLevel(platform::QualitySettings::kNoShadowPreset);
         LobbyFixture::TearDown();
         TableMgr::SetCurrentLocalize(TableMgr::kDefaultLocalize);
         platform::DeviceInfo::Install(nullptr);
@@ -83,7 +92,10 @@ TEST_F(LobbyOptionTest, TheTogglesShowTheirValuesAndSurviveARestart) {
     EXPECT_EQ(Text(Panel().lbEffectSountBt), "ON");
     EXPECT_EQ(Panel().btSoundEffect->spriteName, LobbyOption::kOnSprite);
 
+    EXPECT_EQ(platform::QualitySettings::GetQualityLevel(), platform::QualitySettings::kNoShadowPreset);
     Press(kShadow);
+    EXPECT_EQ(platform::QualitySettings::GetQualityLevel(), platform::QualitySettings::kShadowPreset)
+        << "the renderer casts shadows";
     Press(kSound);
     Press(kMusic);
     EXPECT_EQ(Text(Panel().lbShadowEffectBt), "ON");
@@ -95,9 +107,12 @@ TEST_F(LobbyOptionTest, TheTogglesShowTheirValuesAndSurviveARestart) {
     EXPECT_FALSE(platform::GameObject::Find("UI Root/Option/Frame/GameLevel")) << "the rating badge is Korean only";
 
     engine->SendApplicationQuit();
+    platform::QualitySettings::SetQualityLevel(platform::QualitySettings::kNoShadowPreset);   // a new process
     Restart();
     OpenOptions();
     EXPECT_TRUE(GameDataMgr::optionData.shadowEffect);
+    EXPECT_EQ(platform::QualitySettings::GetQualityLevel(), platform::QualitySettings::kShadowPreset)
+        << "the saved switch holds from the start";
     EXPECT_FALSE(GameDataMgr::optionData.effectSound);
     EXPECT_FALSE(GameDataMgr::optionData.backgroundSound);
     EXPECT_EQ(Text(Panel().lbShadowEffectBt), "ON");
@@ -173,10 +188,29 @@ TEST_F(LobbyOptionTest, SigningInStartsTheFirstCloudLoadAndSigningOutDropsTheWis
 }
 
 TEST_F(LobbyOptionTest, ARestoreWithoutAnAnswerSaysTheNetworkIsNeededAndGrantsNothing) {
+    platform::Settings::Current().Set(HexolithNative::kRewardServerSetting, "https://127.0.0.1:1");   // nobody there
     OpenOptions();
     const int crystals = GameDataMgr::playerData.crystal;
     Press("UI Root/Option/Frame/Account/Restoration");
+    // The refused connection is real, so frames wait on real time for it; bounded.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!LobbyPopup::_instance->isShow && std::chrono::steady_clock::now() < deadline) {
+        platform::HttpService::Of(*engine).WaitForResults(std::chrono::milliseconds(20));
+        engine->RunFrame();
+    }
+    ASSERT_TRUE(LobbyPopup::_instance->isShow);
     EXPECT_EQ(PopupText(), TableMgr::LocalizeString("OUXL"));
+    Press(kAcceptOk);
+    EXPECT_EQ(GameDataMgr::playerData.crystal, crystals);
+    platform::Settings::Current().Remove(HexolithNative::kRewardServerSetting);
+}
+
+TEST_F(LobbyOptionTest, ARestoreWithNoRewardServerSaysTheServiceIsNotAvailable) {
+    OpenOptions();
+    const int crystals = GameDataMgr::playerData.crystal;
+    Press("UI Root/Option/Frame/Account/Restoration");
+    EXPECT_EQ(PopupText(), TableMgr::LocalizeString(LobbyOption::kServiceUnavailableKey));
+    EXPECT_EQ(PopupText(), "This service is not available.");
     Press(kAcceptOk);
     EXPECT_EQ(GameDataMgr::playerData.crystal, crystals);
 }
@@ -296,6 +330,21 @@ TEST_F(LobbyOptionTest, TheMusicSwitchPausesAndResumesTheLobbyTheme) {
     EXPECT_FALSE(GameDataMgr::optionData.backgroundSound);
     OpenLobby(2);
     EXPECT_NE(LobbyTheme(), Heard::Playing) << "a lobby opened with music off stays quiet";
+}
+
+// The holder of the Hindi font: made as a scene makes it, it has the font from the resources and
+// puts it on a label.
+TEST_F(LobbyOptionTest, TheFontChangerHoldsTheHindiFontAndPutsItOnALabel) {
+    OpenLobby();
+    platform::GameObject& holder = engine->ActiveScene().CreateObject("Fonts");
+    holder.AddComponent(platform::ComponentRegistry::Create("LabelFontChanger"));
+    const LabelFontChanger& changer = LabelFontChanger::Instance();
+    ASSERT_NE(changer.GetFont(), nullptr);
+    EXPECT_EQ(changer.GetFont()->Family(), "Noto Sans Devanagari");
+    platform::Label& label = *Panel().lbLanguageBt;
+    ASSERT_EQ(label.font, nullptr) << "labels start in the UI's font";
+    changer.ChangeFont(label);
+    EXPECT_EQ(label.font, changer.GetFont());
 }
 
 }  // namespace

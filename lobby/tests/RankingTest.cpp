@@ -26,6 +26,8 @@ RankingInfo StoredRun(std::int32_t score, std::vector<std::string> items = {}) {
     return entry;
 }
 
+inline constexpr const char* kRankingHandle = "UI Root/RankingRoot/Ranking/DragHandle";
+
 struct RankingTest : LobbyFixture {
     void OpenWithRuns(std::vector<RankingInfo> runs) {
         GameDataMgr::LoadData();
@@ -229,6 +231,24 @@ TEST_F(RankingTest, ClosingPutsTheListBackAtItsTop) {
     ASSERT_TRUE(platform::UiTestDriver::PressButton("UI Root/RankingRoot/Ranking/TopRight/Close"));
     EXPECT_EQ(camera.GetTransform().LocalPosition(), platform::Vector3());
     EXPECT_EQ(camera.CurrentMomentum(), platform::Vector3());
+}
+
+// On the desktop the wheel over the list scrolls it toward its end, and it settles over its rows.
+TEST_F(RankingTest, TheWheelOverTheListScrollsItDown) {
+    std::vector<RankingInfo> runs;
+    for (int run = 10; run >= 1; --run) {
+        runs.push_back(StoredRun(run * 100));
+    }
+    OpenWithRuns(std::move(runs));
+    ASSERT_TRUE(platform::UiTestDriver::PressButton("UI Root/Lobby/MainUI/MainHide/btRanking"));
+    engine->RunFrames(3);
+    const std::optional<platform::Vector2> over = platform::UiTestDriver::ScreenPointOf(kRankingHandle);
+    ASSERT_TRUE(over.has_value());
+    const platform::Transform& camera = Panel().draggableCamera->GetTransform();
+    const float top = camera.LocalPosition().y;
+    platform::UICamera::Scroll(*over, -2.0f);
+    engine->RunFrames(30);
+    EXPECT_LT(camera.LocalPosition().y, top - 40.0f) << "further down the list";
 }
 
 }  // namespace

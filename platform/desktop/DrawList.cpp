@@ -10,6 +10,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/time/Time.h"
@@ -30,6 +31,10 @@ constexpr std::string_view kPattern = "_Pattern";
 constexpr std::string_view kPatternTile = "_PatternTile";
 constexpr float kDefaultPatternTile = 2.0f;
 constexpr float kDebugLineWidth = 0.04f;   // thin, but a pixel or more from the game's camera
+// The shadowed ground around the camera's focus, and how far the light's eye stands back.
+constexpr float kMinShadowRadius = 8.0f;
+constexpr float kMaxShadowRadius = 45.0f;
+constexpr float kShadowEyeDistance = 60.0f;
 
 // A renderer's look: its property block over its material.
 struct SurfaceLook {
@@ -92,13 +97,18 @@ Color RibbonTint(const Renderer& renderer) {
     return Color::White();
 }
 
-MeshInstance MakeInstance(const Matrix4& placement, const SurfaceLook& look, const Color& color) {
+float ShadowFlags(const Renderer& renderer) {
+    return (renderer.ReceiveShadows() ? kReceivesShadows : 0.0f) + (renderer.CastShadows() ? kCastsShadows : 0.0f);
+}
+
+MeshInstance MakeInstance(const Matrix4& placement, const SurfaceLook& look, const Color& color, float shadow) {
     MeshInstance instance;
     instance.model = placement.m;
     instance.color = color;
     instance.hit = look.hit;
     instance.effect = look.effect;
     instance.unlit = look.unlit ? 1.0f : 0.0f;
+    instance.shadow = shadow;
     instance.pattern = look.pattern;
     instance.patternTile = look.patternTile;
     return instance;
@@ -132,6 +142,7 @@ void DrawList::Clear() {
     particles.clear();
     ribbons.clear();
     labels.clear();
+    shadowsOn = false;
 }
 
 int DrawList::MeshInstanceCount() const {
@@ -146,6 +157,7 @@ void DrawList::Build(const Camera& camera, float aspect, ModelTable& models) {
     Clear();
     ReadCamera(camera, aspect);
     ReadLight();
+    ReadShadowView(camera, aspect);
     RenderWorld::CollectMeshRenderers(meshRenderers);
     for (const MeshRenderer* renderer : meshRenderers) {
         if (Visible(*renderer)) {
@@ -199,6 +211,28 @@ void DrawList::ReadLight() {
             return;
         }
     }
+}
+
+void DrawList::ReadShadowView(const Camera& camera, float aspect) {
+    shadowsOn = QualitySettings::ShadowsEnabled();
+    if (!shadowsOn) {
+        return;
+    }
+    // Focus where the view meets the ground; a camera looking up or along it focuses ahead.
+    float distance = 10.0f;
+    if (cameraForward.y < -0.05f) {
+        distance = std::min(-cameraPosition.y / cameraForward.y, kMaxShadowRadius * 2.0f);
+    }
+    distance = std::max(distance, 1.0f);
+    const Vector3 focus = cameraPosition + cameraForward * distance;
+    const float halfHeight = camera.orthographic
+                                 ? camera.orthographicSize
+                                 : distance * std::tan(camera.fieldOfView * 0.5f * Mathf::kDeg2Rad);
+    const float radius = std::clamp(halfHeight * std::max(aspect, 1.0f) * 1.5f, kMinShadowRadius, kMaxShadowRadius);
+    const Vector3 up = std::fabs(lightDirection.y) > 0.99f ? Vector3::Forward() : Vector3::Up();
+    const Quaternion rotation = Quaternion::LookRotation(lightDirection, up);
+    const Vector3 eye = focus - lightDirection * kShadowEyeDistance;
+    shadowViewProjection = Matrix4::Orthographic(radius, 1.0f, 0.5f, kShadowEyeDistance * 2.0f) * Matrix4::View(eye, rotation);
 }
 
 bool DrawList::Visible(const Component& component) const {
@@ -323,9 +357,12 @@ void DrawList::AddMesh(const MeshRenderer& renderer, ModelTable& models) {
     const Transform& transform = renderer.GetTransform();
     const Matrix4 placement = Matrix4::TRS(transform.Position(), transform.Rotation(), transform.LossyScale());
     const SurfaceLook look = ResolveLook(renderer);
+    const float shadow = ShadowFlags(renderer);
     const auto add = [&](PrimitiveType shape, const Matrix4& where, const Color& color) {
-        auto& bucket = color.a < 0.999f ? transparent[Index(shape)] : opaque[Index(shape)];
-        bucket.push_back(MakeInstance(where, look, color));
+        const bool seeThrough = color.a < 0.999f;
+        auto& bucket = seeThrough ? transparent[Index(shape)] : opaque[Index(shape)];
+        // See-through parts neither cast nor take a shadow.
+        bucket.push_back(MakeInstance(where, look, color, seeThrough ? 0.0f : shadow));
     };
     if (renderer.Shape() != PrimitiveType::Model) {
         add(renderer.Shape(), placement, look.color);

@@ -31,10 +31,13 @@ struct MeshInstance {
     float               hit = 0.0f;             // 1: flashed fully white
     float               effect = 0.0f;          // 1: fully greyed out (the locked look)
     float               unlit = 0.0f;           // 1: colour as is, no shading
-    float               unused = 0.0f;
+    float               shadow = 0.0f;          // flags: kReceivesShadows + kCastsShadows
     float               pattern = 0.0f;         // 0..1: how strongly the world-space ground pattern shows
     float               patternTile = 1.0f;     // its tile size, metres
 };
+
+inline constexpr float kReceivesShadows = 1.0f;
+inline constexpr float kCastsShadows = 2.0f;
 
 // A corner of an unlit camera-facing quad or ribbon; three make a triangle.
 struct BillboardVertex {
@@ -89,6 +92,10 @@ public:
     // The direction light travels, unit length.
     const Vector3&      LightDirection() const { return lightDirection; }
     const Color&        LightColor() const { return lightColor; }
+    // Shadows are drawn when the quality preset casts them, from the light's box around what
+    // the camera looks at; the UI's model views never have them.
+    bool                ShadowsOn() const { return shadowsOn; }
+    const Matrix4&      ShadowViewProjection() const { return shadowViewProjection; }
 
 private:
     static std::size_t  Index(PrimitiveType shape) { return static_cast<std::size_t>(shape); }
@@ -96,6 +103,8 @@ private:
     void                Clear();
     void                ReadCamera(const Camera& camera, float aspect);
     void                ReadLight();
+    // The light's orthographic view over the ground the camera looks at.
+    void                ReadShadowView(const Camera& camera, float aspect);
     void                CollectMeshesUnder(const Transform& node, ModelTable& models);
     // Frames the meshes gathered; false when there are none.
     bool                FrameModels(const Transform& target, const ModelView& view, float aspect);
@@ -128,6 +137,8 @@ private:
     Color               clearColor;
     Vector3             lightDirection;
     Color               lightColor;
+    bool                shadowsOn = false;
+    Matrix4             shadowViewProjection = Matrix4::Identity();
 
     // Reused collection buffers.
     std::vector<MeshRenderer*> meshRenderers;

@@ -5,6 +5,7 @@
 #include "platform/desktop/GlTexture.h"
 #include "platform/desktop/PrimitiveMeshes.h"
 #include "platform/desktop/ShaderProgram.h"
+#include "platform/desktop/ShadowMap.h"
 #include "platform/desktop/TextRasterizer.h"
 
 #include <epoxy/gl.h>
@@ -26,19 +27,32 @@ layout(location = 3) in vec4 aModel1;
 layout(location = 4) in vec4 aModel2;
 layout(location = 5) in vec4 aModel3;
 layout(location = 6) in vec4 aColor;
-layout(location = 7) in vec4 aLook;     // hit, effect, unlit
+layout(location = 7) in vec4 aLook;     // hit, effect, unlit, shadow flags (1 receives, 2 casts)
 layout(location = 8) in vec2 aPattern;  // ground pattern: strength, tile size in metres
 uniform mat4 uViewProjection;
+uniform mat4 uLightViewProjection;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 out vec4 vColor;
+out vec4 vShadowColor;                  // the same surface lit by the ambient light only
+out vec4 vShadowCoord;
+out float vReceives;
+vec3 Look(vec3 rgb) {
+    rgb = mix(rgb, aColor.rgb, aLook.z);
+    float grey = dot(rgb, vec3(0.299, 0.587, 0.114));
+    // A locked shop model: a light grey silhouette, seen on the dark tiles whatever its colours.
+    rgb = mix(rgb, vec3(grey * 0.35 + 0.4), aLook.y);
+    return mix(rgb, vec3(1.0), aLook.x);
+}
 out vec2 vGround;                       // world x and z in pattern tiles
 out float vPattern;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
     gl_Position = uViewProjection * world;
+    vShadowCoord = uLightViewProjection * world;
+    vReceives = aLook.z < 0.5 ? mod(aLook.w, 2.0) : 0.0;
     vGround = world.xz / max(aPattern.y, 0.01);
     vPattern = aPattern.x;
     // For model = rotation * scale the normal matrix is model * scale^-2: no inverse needed.
@@ -46,20 +60,22 @@ void main() {
     vec3 scaleSquared = vec3(dot(linear[0], linear[0]), dot(linear[1], linear[1]), dot(linear[2], linear[2]));
     vec3 normal = normalize(linear * (aNormal / max(scaleSquared, vec3(1e-8))));
     float diffuse = max(dot(normal, -uLightDirection), 0.0);
-    vec3 rgb = mix(aColor.rgb * (uAmbient + uLightColor * diffuse), aColor.rgb, aLook.z);
-    float grey = dot(rgb, vec3(0.299, 0.587, 0.114));
-    // A locked shop model: a light grey silhouette, seen on the dark tiles whatever its colours.
-    rgb = mix(rgb, vec3(grey * 0.35 + 0.4), aLook.y);
-    rgb = mix(rgb, vec3(1.0), aLook.x);
-    vColor = vec4(rgb, aColor.a);
+    vColor = vec4(Look(aColor.rgb * (uAmbient + uLightColor * diffuse)), aColor.a);
+    vShadowColor = vec4(Look(aColor.rgb * uAmbient), aColor.a);
 }
 )";
 
-// A floor's pattern, as the rest of the art a thing of numbers: tiles of slightly different
-// shades with darker seams and a fine grain, so the ground shows where one moves. Two cheap
-// hashes a pixel: the software renderer pays for every instruction here.
+// A receiver in the light's depth map behind a caster shows its ambient-only colour; nine taps
+// soften the edge. A floor's pattern, as the rest of the art a thing of numbers: tiles of
+// slightly different shades with darker seams and a fine grain, so the ground shows where one
+// moves. Two cheap hashes a pixel: the software renderer pays for every instruction here.
 constexpr const char* kLitFragment = R"(#version 330 core
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowStrength;          // 0: no shadows this draw
 in vec4 vColor;
+in vec4 vShadowColor;
+in vec4 vShadowCoord;
+in float vReceives;
 in vec2 vGround;
 in float vPattern;
 out vec4 fragColor;
@@ -78,8 +94,23 @@ float GroundShade(vec2 p) {
     return 1.0 + checker * 0.07 + tile * 0.14 - seam * 0.14 + grain * 0.06;
 }
 void main() {
+    float shadowed = 0.0;
+    if (uShadowStrength > 0.0 && vReceives > 0.5) {
+        vec3 coord = vShadowCoord.xyz / vShadowCoord.w * 0.5 + 0.5;
+        if (coord.z <= 1.0) {
+            vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
+            float lit = 0.0;
+            for (int x = -1; x <= 1; ++x) {
+                for (int y = -1; y <= 1; ++y) {
+                    lit += texture(uShadowMap, vec3(coord.xy + vec2(x, y) * texel, coord.z - 0.0005));
+                }
+            }
+            shadowed = 1.0 - lit / 9.0;
+        }
+    }
+    vec4 color = mix(vColor, vShadowColor, shadowed * uShadowStrength);
     float shade = vPattern > 0.0 ? mix(1.0, GroundShade(vGround), vPattern) : 1.0;
-    fragColor = vec4(vColor.rgb * shade, vColor.a);
+    fragColor = vec4(color.rgb * shade, color.a);
 }
 )";
 
@@ -111,6 +142,8 @@ void main() {
 )";
 
 constexpr int kDotSize = 32;
+// How far a shadowed receiver goes toward its ambient-only colour.
+constexpr float kShadowStrength = 0.8f;
 
 struct GpuMesh {
     GLuint              vertexArray = 0;
@@ -193,6 +226,9 @@ struct SceneRenderer::Impl {
     int                 litLightDirection = -1;
     int                 litLightColor = -1;
     int                 litAmbient = -1;
+    int                 litLightViewProjection = -1;
+    int                 litShadowMap = -1;
+    int                 litShadowStrength = -1;
     int                 unlitViewProjection = -1;
     int                 unlitTexture = -1;
     std::array<GpuMesh, kPrimitiveShapeCount> meshes;
@@ -202,10 +238,13 @@ struct SceneRenderer::Impl {
     GLuint              whiteTexture = 0;
     GLuint              dotTexture = 0;
     std::unique_ptr<TextRasterizer> text;
+    std::unique_ptr<ShadowMap> shadowMap;       // none: the context cannot render depth maps
     std::map<std::string, LabelTexture, std::less<>> labels;
     std::vector<BillboardVertex> frameBillboards;   // reused every frame
 
                         ~Impl();
+    // The casters' depth from the light, when the list asks for shadows.
+    void                DrawShadowMap(const DrawList& list, int width, int height);
     // Opaque then see-through meshes with depth.
     void                DrawLit(const DrawList& list);
     void                DrawMeshes(const DrawList& list, bool transparentPass);
@@ -250,6 +289,10 @@ std::unique_ptr<SceneRenderer> SceneRenderer::Create(std::unique_ptr<TextRasteri
     impl->litLightDirection = impl->lit->Uniform("uLightDirection");
     impl->litLightColor = impl->lit->Uniform("uLightColor");
     impl->litAmbient = impl->lit->Uniform("uAmbient");
+    impl->litLightViewProjection = impl->lit->Uniform("uLightViewProjection");
+    impl->litShadowMap = impl->lit->Uniform("uShadowMap");
+    impl->litShadowStrength = impl->lit->Uniform("uShadowStrength");
+    impl->shadowMap = ShadowMap::Create();
     impl->unlitViewProjection = impl->unlit->Uniform("uViewProjection");
     impl->unlitTexture = impl->unlit->Uniform("uTexture");
     for (int shape = 0; shape < kPrimitiveShapeCount; ++shape) {
@@ -287,6 +330,7 @@ void SceneRenderer::Draw(const DrawList& list, int width, int height) {
     const Color& clear = list.ClearColor();
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    impl->DrawShadowMap(list, width, height);
     impl->DrawLit(list);
     glDisable(GL_CULL_FACE);
     impl->DrawUnlit(list);
@@ -311,6 +355,15 @@ void SceneRenderer::DrawModels(const DrawList& list, const Rect& viewport, const
     glBindVertexArray(0);
 }
 
+void SceneRenderer::Impl::DrawShadowMap(const DrawList& list, int width, int height) {
+    if (!list.ShadowsOn() || !shadowMap) {
+        return;
+    }
+    shadowMap->Begin(list);
+    DrawMeshes(list, false);
+    shadowMap->End(width, height);
+}
+
 void SceneRenderer::Impl::DrawLit(const DrawList& list) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -326,6 +379,13 @@ void SceneRenderer::Impl::DrawLit(const DrawList& list) {
     glUniform3f(litLightColor, lightColor.r, lightColor.g, lightColor.b);
     const Color ambient = SceneRenderer::Ambient();
     glUniform3f(litAmbient, ambient.r, ambient.g, ambient.b);
+    const bool shadows = list.ShadowsOn() && shadowMap;
+    glUniform1f(litShadowStrength, shadows ? kShadowStrength : 0.0f);
+    glUniformMatrix4fv(litLightViewProjection, 1, GL_FALSE, list.ShadowViewProjection().m.data());
+    glUniform1i(litShadowMap, ShadowMap::kTextureUnit);
+    if (shadowMap) {
+        shadowMap->Bind();
+    }
 
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);

@@ -11,9 +11,11 @@ namespace platform {
 class DrawList;
 class TextRasterizer;
 
-// Draws a DrawList with GL 3.3 core: one instanced draw per primitive shape with the lit
-// program (Lambert from one directional light, per vertex), then particles, ribbons and labels
-// with the unlit textured program. Needs the window's GL context current for its whole life.
+// Draws a DrawList with GL 3.3 core: when the list asks for shadows, the casters' depth from
+// the directional light into a shadow map; one instanced draw per primitive shape with the lit
+// program (Lambert from one directional light, per vertex, receivers darkened where the map
+// says a caster is between them and the light), then particles, ribbons and labels with the
+// unlit textured program. Needs the window's GL context current for its whole life.
 class SceneRenderer {
 public:
     // Null, logged, when the context is older than 3.3 or a program fails to build. Without a

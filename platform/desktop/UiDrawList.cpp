@@ -520,7 +520,7 @@ void UiDrawList::EmitLabel(const Label& label, const Entry& entry, UiImageSource
         lineImages.clear();
         float lineWidth = 0.0f;
         for (const TextMarkup::Run& run : runs) {
-            lineImages.push_back(images.Text(run.text, pixels));
+            lineImages.push_back(label.font ? images.TextInFamily(label.font->Family(), run.text, pixels) : images.Text(run.text, pixels));
             lineWidth += lineImages.back().advance * unitsPerPixel;
         }
         float x = pivot.x < 0.25f ? rect.XMin() : pivot.x > 0.75f ? rect.XMax() - lineWidth : rect.Center().x - lineWidth * 0.5f;

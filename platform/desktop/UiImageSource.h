@@ -31,6 +31,11 @@ public:
     virtual UiImage     Picture(std::string_view name) { (void)name; return {}; }
     // White text at a pixel size, to be tinted.
     virtual UiImage     Text(std::string_view text, int pixelSize) = 0;
+    // The same in a font family of the label's own; a source without families uses its one font.
+    virtual UiImage     TextInFamily(std::string_view family, std::string_view text, int pixelSize) {
+                            (void)family;
+                            return Text(text, pixelSize);
+                        }
 };
 
 }  // namespace platform

@@ -104,6 +104,9 @@ void UiInputRouter::PollInput() {
     SdkOverlay* overlay = Engine::Current().GetSystem<SdkOverlay>();
     const bool overlayShowing = overlay != nullptr && overlay->Showing();
     FeedText(*input, overlayShowing);
+    if (!overlayShowing && state.mouseInWindow && state.mouseScroll.y != 0.0f) {
+        UICamera::Scroll(state.mousePosition, state.mouseScroll.y);
+    }
     // The SDKs' own screens take the back key while they show; the game does not hear it.
     if (overlayShowing) {
         if (Input::GetBackKeyUp()) {

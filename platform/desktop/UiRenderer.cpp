@@ -105,6 +105,8 @@ struct UiRenderer::Impl final : UiImageSource {
     GLuint              vertexBuffer = 0;
     std::size_t         vertexCapacity = 0;     // bytes
     std::shared_ptr<FontSet> fonts;
+    // Labels with a font of their own; a family that cannot be opened draws in the main fonts.
+    std::map<std::string, std::shared_ptr<FontSet>, std::less<>> familyFonts;
     std::vector<AtlasPage> pages;
     std::map<std::string, UiImage, std::less<>> sprites;
     std::unordered_map<TextKey, TextEntry, TextHash, TextEqual> texts;
@@ -114,6 +116,10 @@ struct UiRenderer::Impl final : UiImageSource {
                         ~Impl() override;
     UiImage             Sprite(const SpriteStyle& style) override;
     UiImage             Text(std::string_view text, int pixelSize) override;
+    UiImage             TextInFamily(std::string_view family, std::string_view text, int pixelSize) override;
+    // A cached line: `key` is the text, prefixed by its family when it has one.
+    UiImage             CachedText(FontSet* set, std::string_view key, std::string_view text, int pixelSize);
+    FontSet*            FontsOf(std::string_view family);
     UiImage             Picture(std::string_view name) override;
     UiImage             Place(const Image& picture);
     void                Evict();
@@ -167,14 +173,37 @@ UiImage UiRenderer::Impl::Sprite(const SpriteStyle& style) {
 }
 
 UiImage UiRenderer::Impl::Text(std::string_view text, int pixelSize) {
-    if (const auto found = texts.find(std::pair<std::string_view, int>(text, pixelSize)); found != texts.end()) {
+    return CachedText(fonts.get(), text, text, pixelSize);
+}
+
+UiImage UiRenderer::Impl::TextInFamily(std::string_view family, std::string_view text, int pixelSize) {
+    if (family.empty()) {
+        return Text(text, pixelSize);
+    }
+    std::string key(family);
+    key += '\x1f';
+    key += text;
+    return CachedText(FontsOf(family), key, text, pixelSize);
+}
+
+FontSet* UiRenderer::Impl::FontsOf(std::string_view family) {
+    auto found = familyFonts.find(family);
+    if (found == familyFonts.end()) {
+        std::shared_ptr<FontSet> set = FontSet::Create(family);
+        found = familyFonts.emplace(std::string(family), set ? std::move(set) : fonts).first;
+    }
+    return found->second.get();
+}
+
+UiImage UiRenderer::Impl::CachedText(FontSet* set, std::string_view key, std::string_view text, int pixelSize) {
+    if (const auto found = texts.find(std::pair<std::string_view, int>(key, pixelSize)); found != texts.end()) {
         found->second.lastUsed = frame;
         return found->second.image;
     }
     TextEntry entry;
     entry.lastUsed = frame;
-    if (fonts && !text.empty()) {
-        const TextImage drawn = fonts->Render(text, pixelSize);
+    if (set != nullptr && !text.empty()) {
+        const TextImage drawn = set->Render(text, pixelSize);
         entry.image.advance = drawn.advance;
         entry.image.baseline = drawn.baseline;
         if (!drawn.image.Empty()) {
@@ -186,7 +215,7 @@ UiImage UiRenderer::Impl::Text(std::string_view text, int pixelSize) {
             entry.image.uv = Rect(0.0f, 0.0f, 1.0f, 1.0f);
         }
     }
-    return texts.emplace(TextKey{std::string(text), pixelSize}, entry).first->second.image;
+    return texts.emplace(TextKey{std::string(key), pixelSize}, entry).first->second.image;
 }
 
 UiImage UiRenderer::Impl::Picture(std::string_view name) {

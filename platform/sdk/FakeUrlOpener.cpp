@@ -13,4 +13,14 @@ bool FakeUrlOpener::Open(std::string_view address) {
     return succeeds;
 }
 
+bool FakeUrlOpener::OpenFile(const std::filesystem::path& file) {
+    std::string address = FileAddress(file);
+    if (address.empty()) {
+        ++refused;
+        return false;
+    }
+    opened.push_back(std::move(address));
+    return succeeds;
+}
+
 }  // namespace platform

@@ -12,6 +12,8 @@ namespace platform {
 class FakeUrlOpener : public UrlOpener {
 public:
     bool                Open(std::string_view address) override;
+    // Keeps the file's address, or refuses what is no HTML file.
+    bool                OpenFile(const std::filesystem::path& file) override;
 
     void                SetSucceeds(bool value) { succeeds = value; }
 

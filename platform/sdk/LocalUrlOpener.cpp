@@ -43,6 +43,20 @@ bool LocalUrlOpener::Open(std::string_view address) {
     return spawner->Spawn(opener, {page});
 }
 
+bool LocalUrlOpener::OpenFile(const std::filesystem::path& file) {
+    const std::string page = FileAddress(file);
+    if (page.empty()) {
+        Log::Errorf("Open URL: {} is not a page the game ships", file.string());
+        return false;
+    }
+    if (!ShouldLaunch()) {
+        Log::Infof("Open URL: {} (no display; not opened)", page);
+        return true;
+    }
+    Log::Infof("Open URL: {}", page);
+    return spawner->Spawn(settings.GetString(kOpenerSetting, kDefaultOpener), {page});
+}
+
 bool LocalUrlOpener::ShouldLaunch() const {
     if (settings.Get(kLaunchSetting)) {
         return settings.GetBool(kLaunchSetting, false);

@@ -26,6 +26,7 @@ public:
                         LocalUrlOpener(const Settings& settings, std::unique_ptr<ProcessSpawner> spawner);
 
     bool                Open(std::string_view address) override;
+    bool                OpenFile(const std::filesystem::path& file) override;
 
 private:
     bool                ShouldLaunch() const;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -14,6 +16,13 @@ public:
 
     // False when the address is refused or could not be handed on.
     virtual bool        Open(std::string_view address) = 0;
+    // A page that ships with the game (an HTML file of its own), in the browser. False when it
+    // is no such file or could not be handed on.
+    virtual bool        OpenFile(const std::filesystem::path& file) = 0;
+
+    // "file://" and the file's absolute path, every byte but letters, digits and "/-._~" escaped;
+    // empty when the path is not an existing HTML file.
+    static std::string  FileAddress(const std::filesystem::path& file);
 
     // The installed implementation; a LocalUrlOpener until another is installed.
     static UrlOpener&   Current();

@@ -16,6 +16,12 @@ void DragCamera::OnDrag(const Vector2& delta) {
     }
 }
 
+void DragCamera::OnScroll(float delta) {
+    if (DraggableCamera* camera = draggableCamera.Get()) {
+        camera->Scroll(delta);
+    }
+}
+
 void DragCamera::ReadFields(const FieldReader& fields) {
     fields.Read("draggableCamera", draggableCamera);
 }

@@ -14,6 +14,7 @@ public:
 
     void                OnPress(bool pressed) override;
     void                OnDrag(const Vector2& delta) override;
+    void                OnScroll(float delta) override;
 
     void                ReadFields(const FieldReader& fields) override;
     bool                WantsUpdate() const override { return false; }

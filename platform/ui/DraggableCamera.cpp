@@ -86,6 +86,19 @@ void DraggableCamera::Drag(const Vector2& pixelDelta) {
     }
 }
 
+void DraggableCamera::Scroll(float delta) {
+    if (delta == 0.0f || scrollWheelFactor == 0.0f || !Enabled() || !GetGameObject().ActiveInHierarchy()) {
+        return;
+    }
+    // Turning the wheel away shows what lies above, as on any desktop list.
+    const float units = delta * scrollWheelFactor * kWheelUnits;
+    Transform& placement = GetTransform();
+    placement.SetLocalPosition(placement.LocalPosition() + Vector3(units * scale.x, units * scale.y, 0.0f));
+    StopSpring(GetGameObject());
+    motion.Stop();
+    settlePending = !pressed;
+}
+
 void DraggableCamera::Update() {
     const Vector3 glide = motion.Step(Time::UnscaledDeltaTime(), pressed);
     if (glide.SqrMagnitude() > 0.0f) {
@@ -105,6 +118,7 @@ void DraggableCamera::ReadFields(const FieldReader& fields) {
     ReadEnumField(fields, "dragEffect", dragEffect, {"None", "Momentum", "MomentumAndSpring"});
     fields.Read("momentumAmount", motion.momentumAmount);
     fields.Read("springStrength", springStrength);
+    fields.Read("scrollWheelFactor", scrollWheelFactor);
 }
 
 }  // namespace platform

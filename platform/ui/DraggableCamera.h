@@ -15,15 +15,20 @@ namespace platform {
 class DraggableCamera final : public Component {
 public:
     enum class DragEffect { None, Momentum, MomentumAndSpring };
+    static constexpr float kWheelUnits = 40.0f;
 
     Ref<Transform>      rootForBounds;
     Vector2             scale{1.0f, 1.0f};
     Vector2             viewSize;                // UI units it sees; zero: the whole screen
     DragEffect          dragEffect = DragEffect::MomentumAndSpring;
     float               springStrength = 13.0f;
+    float               scrollWheelFactor = 0.0f;   // UI units per wheel step over kWheelUnits; 0: no wheel
 
     void                Press(bool pressed);
     void                Drag(const Vector2& pixelDelta);
+    // Wheel steps (+ away from the player) move the view along its dragging axes, then it
+    // settles back over the content as after a drag.
+    void                Scroll(float delta);
     // Moves the view back over the content, at once or by a spring; false if it was there.
     bool                ConstrainToBounds(bool immediate);
     Vector3             CurrentMomentum() const { return motion.Momentum(); }

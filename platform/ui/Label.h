@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/math/Vector2.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/TextMarkup.h"
 #include "platform/ui/Widget.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +27,7 @@ public:
     int                 spacingY = 0;
     int                 maxLineCount = 0;         // 0 = any number of lines
     bool                supportEncoding = true;   // colour markup is read, not printed
+    std::shared_ptr<const Font> font;             // none: the UI's own font
 
     const std::string&  Text() const { return text; }
     void                SetText(std::string value);

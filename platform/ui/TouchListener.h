@@ -17,6 +17,8 @@ public:
     virtual void        OnDragEnd() {}
     // A mouse pointer (pointer 0, not pressed) came over the object or left it.
     virtual void        OnHover(bool over) { (void)over; }
+    // The mouse wheel turned over the object: steps, + away from the user.
+    virtual void        OnScroll(float delta) { (void)delta; }
     // A pad's focus may rest on the object and press it (buttons, toggles, text fields).
     virtual bool        TakesFocus() const { return false; }
 };

@@ -229,6 +229,12 @@ void UICamera::PointerUp(const Vector2& screen, int pointerId) {
     }
 }
 
+void UICamera::Scroll(const Vector2& screen, float delta) {
+    if (GameObject* over = Raycast(screen)) {
+        Deliver(*over, [delta](TouchListener& listener) { listener.OnScroll(delta); });
+    }
+}
+
 void UICamera::UpdateHover(const Vector2& screen) {
     currentPosition = screen;
     GameObject* over = Raycast(screen);

@@ -29,6 +29,8 @@ public:
     static void         PointerDown(const Vector2& screen, int pointerId = 0);
     static void         PointerMove(const Vector2& screen, int pointerId = 0);
     static void         PointerUp(const Vector2& screen, int pointerId = 0);
+    // The mouse wheel turned (steps, + away from the user) with the pointer at that point.
+    static void         Scroll(const Vector2& screen, float delta);
     // Forgets every press without telling anyone (a new test, a lost window focus).
     static void         ResetPointers();
 

@@ -4,6 +4,7 @@
 #include "foundation/prefs/Prefs.h"
 #include "foundation/profile/GameDataMgr.h"
 #include "platform/assets/FieldReader.h"
+#include "platform/assets/Resources.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/net/HttpEndpoint.h"
@@ -11,12 +12,14 @@
 #include "platform/net/HttpService.h"
 #include "platform/sdk/DeviceInfo.h"
 #include "platform/sdk/Process.h"
+#include "platform/sdk/UrlOpener.h"
 #include "platform/storage/Settings.h"
 #include "platform/time/Time.h"
 #include "services/analytics/FacebookManager.h"
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -211,7 +214,10 @@ void GDPRController::KillProcess() {
 void GDPRController::OnClickLearnMoreButton() {
     const std::optional<std::string> server = PrivacyServer();
     if (!server) {
-        platform::Log::Error("GDPRController: no privacy server configured for the information page");
+        const std::filesystem::path page = platform::Resources::Root() / kShippedLearnMorePage;
+        if (!platform::UrlOpener::Current().OpenFile(page)) {
+            platform::Log::Errorf("GDPRController: the privacy information page {} could not be opened", page.string());
+        }
         return;
     }
     const std::string page = platform::HttpEndpoint::Join(*server, kLearnMorePath);

@@ -25,6 +25,8 @@ public:
         "ee", "gb", "at", "it", "cz", "hr", "cy", "pt", "pl", "fr", "fi", "hu", "is", "li", "no"};
     static constexpr std::string_view kPrivacyServerSetting = "privacy.server";
     static constexpr std::string_view kLearnMorePath = "/GdprServer/aosdesc.html";
+    // Without a privacy server the game's own copy of the page, under its resources.
+    static constexpr std::string_view kShippedLearnMorePage = "Privacy/aosdesc.html";
     static constexpr std::string_view kEuCheckPath = "/GdprServer/euip.aspx";
     static constexpr float kQuitDelay = 0.5f;
     static constexpr float kWebCheckTimeout = 3.0f;

@@ -30,6 +30,8 @@ public:
     // On first use a new object of kObjectName is made for it and kept across scene loads; the
     // scene is not searched.
     static PlatformToolsManager& Instance();
+    // The one made already, or none; asking makes nothing.
+    static const PlatformToolsManager* Existing() { return instance.Get(); }
 
     // Fills the fields; the consent scene calls it before anything reads them.
     void                Initialize();

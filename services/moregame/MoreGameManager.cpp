@@ -39,6 +39,10 @@ void MoreGameManager::Awake() {
     }
 }
 
+bool MoreGameManager::IsConfigured() {
+    return !platform::Settings::Current().GetString(kContentServerSetting, "").empty();
+}
+
 platform::Routine MoreGameManager::Fetch(std::string url, std::size_t maxBytes, Reply reply) {
     if (url.empty()) {
         *reply = platform::HttpResult{};

@@ -47,6 +47,8 @@ public:
 
     // One catalogue refresh; it always ends, whatever the network does.
     platform::Routine   Initialize();
+    // A content server is set; without one there is no catalogue to refresh.
+    static bool         IsConfigured();
 
 protected:
     void                Awake() override;

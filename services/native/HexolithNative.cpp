@@ -14,12 +14,37 @@
 #include "platform/storage/Settings.h"
 #include "services/native/ReviewPopup.h"
 
+#include <any>
 #include <charconv>
+#include <string>
 
 namespace game {
 
 void HexolithNative::Awake() {
     platform::Object::DontDestroyOnLoad(this);
+    RegisterNativeReceivers();
+}
+
+void HexolithNative::RegisterNativeReceivers() {
+    // The phone's side names them; each answer's text comes as the message's argument.
+    const auto text = [](const platform::MessageArg& arg) -> std::string_view {
+        const auto* value = std::any_cast<std::string>(&arg);
+        return value != nullptr ? std::string_view(*value) : std::string_view();
+    };
+    RegisterMessage("RequestBanner", [this] { legacyAds.RequestBanner(); });
+    RegisterMessage("HideBanner", [this] { legacyAds.HideBanner(); });
+    RegisterMessage("ShowMediumBanner", [this] { legacyAds.ShowMediumBanner(); });
+    RegisterMessage("ShowSmartBanner", [this] { legacyAds.ShowSmartBanner(); });
+    RegisterMessage("ShowInterstitialAd", [this] { legacyAds.ShowInterstitialAd(); });
+    RegisterMessage("shopDeveloperSiteGoogle", [] {});
+    RegisterMessage("shopSearchGoogle", [] {});
+    RegisterMessage("InAppInitResult", [this, text](const platform::MessageArg& arg) { legacyStore.InAppInitResult(text(arg)); });
+    RegisterMessage("InAppBuyItemResult",
+                    [this, text](const platform::MessageArg& arg) { legacyStore.InAppBuyItemResult(text(arg)); });
+    RegisterMessage("InAppConsumeResult",
+                    [this, text](const platform::MessageArg& arg) { legacyStore.InAppConsumeResult(text(arg)); });
+    RegisterMessage("InAppItemList", [text](const platform::MessageArg& arg) { NativeStoreReceivers::InAppItemList(text(arg)); });
+    RegisterMessage("UseanAppReviewResult", [this, text](const platform::MessageArg& arg) { UseanAppReviewResult(text(arg)); });
 }
 
 void HexolithNative::init() {
@@ -36,6 +61,7 @@ void HexolithNative::init() {
     }
     marketUrl = "market://details?id=" + platform::DeviceInfo::Current().GetAppPackageName();
     maxRestoreCrystals = settings.GetInt(kMaxRestoreSetting, kDefaultMaxRestore);
+    legacyAds.ReadUnitIds();
     initDone = true;
     timer = 0.0f;
     waitingTime = 5;
@@ -101,11 +127,17 @@ void HexolithNative::CashRestoration(RestoreResult result) {
 }
 
 void HexolithNative::OnSendTarvoleRewardCheck() {
-    const std::optional<std::string> server =
-        platform::HttpEndpoint::FromSettings(platform::Settings::Current(), kRewardServerSetting);
+    const platform::Settings& settings = platform::Settings::Current();
+    const std::optional<std::string> server = platform::HttpEndpoint::FromSettings(settings, kRewardServerSetting);
     if (!server) {
         platform::Log::Error("Reward restore: no reward server is configured");
-        CashRestorationResult(RewardRestoreReply{});
+        CashRestorationResult(RewardRestoreReply{RewardRestoreReply::Status::NotAvailable, 0, {}});
+        return;
+    }
+    if (!platform::HttpEndpoint::IsSecure(*server) && !settings.GetBool(kAllowPlainHttpSetting, false)) {
+        platform::Log::Errorf("Reward restore: the reward server must be an https address (or {} set)",
+                              kAllowPlainHttpSetting);
+        CashRestorationResult(RewardRestoreReply{RewardRestoreReply::Status::NotAvailable, 0, {}});
         return;
     }
     platform::HttpService::Of(platform::Engine::Current())

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "foundation/util/SingletonComponent.h"
+#include "services/native/NativeAdReceivers.h"
+#include "services/native/NativeStoreReceivers.h"
 #include "services/native/RewardRestoreReply.h"
 
 #include <cstdint>
@@ -15,7 +17,10 @@ struct HttpResult;
 namespace game {
 
 // The persistent native-services singleton: the store-review prompt at the end of runs, the
-// reward restore from the reward server, and the ad-reward amounts other screens read.
+// reward restore from the reward server, and the ad-reward amounts other screens read. It also
+// carries the older ad and store code, whose receivers the phone's side reaches by message name
+// ("RequestBanner", "InAppInitResult", "UseanAppReviewResult" and the rest); nothing in the game
+// calls them.
 class HexolithNative : public SingletonComponent<HexolithNative> {
 public:
     using RestoreResult = std::function<void(const RewardRestoreReply&)>;
@@ -24,6 +29,9 @@ public:
     static constexpr std::string_view kRewardServerSetting = "hexolithNative.rewardServer";
     static constexpr std::string_view kGameIdSetting = "hexolithNative.gameId";
     static constexpr std::string_view kMaxRestoreSetting = "hexolithNative.maxRestoreCrystals";
+    // Crystals are granted on the server's word, so its address must prove who it is (https);
+    // a plain http one only when this is set (a test server, a local one).
+    static constexpr std::string_view kAllowPlainHttpSetting = "hexolithNative.allowPlainHttpRewardServer";
     static constexpr std::int32_t kDefaultMaxRestore = 10000;
     static constexpr int kFirstReviewRuns = 3;
     static constexpr int kNextReviewRuns = 10;
@@ -43,6 +51,8 @@ public:
     std::int32_t        revivalGameAdReward = 15;
     std::string         supportRewardRequest;
     RestoreResult       delegateCashRestorationResult;
+    NativeAdReceivers   legacyAds;        // banner, interstitial, the older rewarded video
+    NativeStoreReceivers legacyStore;     // InAppInit, InAppBuyItem and their results
 
     bool                isInit() const { return initDone; }
     // Once per process: the review state and configuration.
@@ -66,6 +76,7 @@ protected:
     void                Awake() override;
 
 private:
+    void                RegisterNativeReceivers();
     void                ShowReviewPrompt();
     void                SaveReviewCount() const;
     void                OnRewardReply(const platform::HttpResult& result);

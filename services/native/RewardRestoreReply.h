@@ -14,6 +14,7 @@ struct RewardRestoreReply {
         NothingOwed,    // the server answered "" or "0"
         Rejected,       // the server answered something that is not a count we accept
         NetworkError,   // no usable answer: the request failed or the server reported an error
+        NotAvailable,   // no reward server this game may trust is configured; nothing was sent
     };
 
     Status              status = Status::NetworkError;

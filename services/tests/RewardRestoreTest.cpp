@@ -19,7 +19,14 @@ protected:
                             NativeFixture::SetUp();
                             GameDataMgr::playerData.uuid = "AB12CD";
                             startCrystals = GameDataMgr::playerData.crystal;
+                            // The loopback test server speaks plain http.
+                            platform::Settings::Current().Set(HexolithNative::kAllowPlainHttpSetting, "true");
                             UseServer(server->Url());
+                        }
+    void                TearDown() override {
+                            platform::Settings::Current().Remove(HexolithNative::kAllowPlainHttpSetting);
+                            platform::Settings::Current().Remove(HexolithNative::kRewardServerSetting);
+                            NativeFixture::TearDown();
                         }
     void                UseServer(const std::string& url) {
                             platform::Settings::Current().Set(HexolithNative::kRewardServerSetting, url);
@@ -50,6 +57,32 @@ protected:
     std::unique_ptr<RewardServer> server = std::make_unique<RewardServer>();
     std::int32_t        startCrystals = 0;
 };
+
+TEST_F(RewardRestoreTest, OnlyAServerThatProvesWhoItIsIsAskedForCrystals) {
+    struct Case { const char* why; bool plainAllowed; bool https; bool configured; Status status; };
+    const Case cases[] = {
+        {"plain http, not allowed: nothing is sent", false, false, true, Status::NotAvailable},
+        {"https is asked (here nothing answers)", false, true, true, Status::NetworkError},
+        {"no server at all", false, false, false, Status::NotAvailable},
+        {"plain http where the setting allows it", true, false, true, Status::Granted},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        server = std::make_unique<RewardServer>();
+        server->Reply("250");
+        platform::Settings::Current().Set(HexolithNative::kAllowPlainHttpSetting, c.plainAllowed ? "true" : "false");
+        if (!c.configured) {
+            platform::Settings::Current().Remove(HexolithNative::kRewardServerSetting);
+        } else {
+            UseServer(c.https ? "https://127.0.0.1:1" : server->Url());
+        }
+        const std::optional<RewardRestoreReply> reply = Restore();
+        ASSERT_TRUE(reply.has_value());
+        EXPECT_EQ(reply->status, c.status);
+        EXPECT_EQ(server->LastBody().empty(), c.status != Status::Granted) << "what reached the server";
+    }
+    EXPECT_EQ(SavedGain(), 250) << "only the allowed answer counted";
+}
 
 TEST_F(RewardRestoreTest, PostsThePlayersIdThenTheGameIdAsAForm) {
     server->Reply("0");
@@ -95,10 +128,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 class RewardUnreached;
 
-// A request that never reaches a server is a network error, never "nothing owed", and grants nothing.
+// A request that never reaches a server is never "nothing owed", and grants nothing: a network
+// error, or, with no server at all, a service that is not there.
 struct UnreachedCase {
     const char*         why;
     void                (*arrange)(RewardUnreached&);
+    Status              status;
 };
 
 void PrintTo(const UnreachedCase& c, std::ostream* out) {
@@ -115,11 +150,11 @@ public:
     void                ForgetServer() { UseServer(""); }
 };
 
-TEST_P(RewardUnreached, IsANetworkErrorAndGrantsNothing) {
+TEST_P(RewardUnreached, SaysWhyAndGrantsNothing) {
     GetParam().arrange(*this);
     const std::optional<RewardRestoreReply> reply = Restore();
     ASSERT_TRUE(reply.has_value());
-    EXPECT_EQ(reply->status, Status::NetworkError);
+    EXPECT_EQ(reply->status, GetParam().status);
     EXPECT_EQ(reply->crystals, 0);
     EXPECT_EQ(SavedGain(), 0);
 }
@@ -127,8 +162,8 @@ TEST_P(RewardUnreached, IsANetworkErrorAndGrantsNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RewardUnreached,
     ::testing::Values(
-        UnreachedCase{"the server is down", [](RewardUnreached& t) { t.StopServer(); }},
-        UnreachedCase{"no server is configured", [](RewardUnreached& t) { t.ForgetServer(); }}));
+        UnreachedCase{"the server is down", [](RewardUnreached& t) { t.StopServer(); }, Status::NetworkError},
+        UnreachedCase{"no server is configured", [](RewardUnreached& t) { t.ForgetServer(); }, Status::NotAvailable}));
 
 TEST_F(RewardRestoreTest, ALowerConfiguredCapRefusesLargerCounts) {
     platform::Settings::Current().Set(HexolithNative::kMaxRestoreSetting, "100");

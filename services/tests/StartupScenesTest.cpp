@@ -1,6 +1,7 @@
 #include "services/tests/StartupFixture.h"
 
 #include "platform/sdk/LocalDeviceInfo.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/Settings.h"
 #include "platform/ui/Tweener.h"
 #include "platform/ui/UiTestDriver.h"
@@ -237,6 +238,24 @@ TEST_F(StartupScenesTest, AFoldableOrAResizedWindowRefitsWhenItsScreenChanges) {
         EXPECT_EQ(Consent()->defaultWidth, c.refits ? 2160.0f : 1280.0f) << c.model;
     }
     platform::Screen::SetResizable(false);
+}
+
+TEST_F(StartupScenesTest, LearnMoreWithoutAPrivacyServerOpensThePageTheGameShips) {
+    platform::FakeUrlOpener* urls = InstallFake<platform::UrlOpener, platform::FakeUrlOpener>();
+    SetDevice("de_DE", "de");
+    Boot();
+    RunConsentUntilDecided();
+    ASSERT_TRUE(IntroShown());
+    ASSERT_TRUE(platform::UiTestDriver::PressButton("UI Root/GDPRController/IntroGDPRCheck/BtLearnMore"));
+    ASSERT_EQ(urls->Opened().size(), 1u);
+    const std::string& page = urls->Opened().front();
+    EXPECT_EQ(page.rfind("file:///", 0), 0u) << page;
+    EXPECT_TRUE(page.ends_with("/Privacy/aosdesc.html")) << page;
+    const std::optional<std::string> html =
+        platform::Files::ReadAllText(platform::Resources::Root() / GDPRController::kShippedLearnMorePage);
+    ASSERT_TRUE(html);
+    EXPECT_NE(html->find("<h1>Privacy information</h1>"), std::string::npos);
+    EXPECT_TRUE(IntroShown()) << "the panel waits for the answer";
 }
 
 TEST_F(StartupScenesTest, TheGameLogoPlaysItsAnimationOnceItTurnsOpaque) {

@@ -8,6 +8,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/time/Clock.h"
 
 #include <SDL.h>
@@ -44,6 +45,7 @@ struct DesktopWindowTest : ::testing::Test {
         sun.GetTransform().SetEulerAngles(Vector3(55, -30, 0));
     }
     void TearDown() override {
+        QualitySettings::SetQualityLevel(QualitySettings::kNoShadowPreset);
         frontEnd.reset();
         engine.reset();
     }
@@ -159,6 +161,50 @@ TEST_F(DesktopWindowTest, ParticlesShowAsSoftSpotsAndUnknownModelsAsLabelledCube
     EXPECT_TRUE(Looks(PixelAt(image, Vector3(-2, 0.5f, 0)), Hue::Grey)) << "the stand-in cube";
     EXPECT_EQ(frontEnd->Renderer().LastDrawList().Labels().size(), 1u);
 }
+
+// A cube floats over the ground in the sun. Its shadow lands on the ground along the light,
+// darkens only what receives shadows, and only while the quality preset casts them.
+struct ShadowCase {
+    const char*         why;
+    int                 preset;
+    bool                groundReceives;
+    bool                shadowed;
+};
+
+class DesktopShadowTest : public DesktopWindowTest, public ::testing::WithParamInterface<ShadowCase> {};
+
+float Brightness(const Color& c) {
+    return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+}
+
+TEST_P(DesktopShadowTest, ACastersShadowDarkensTheGroundBelowItAlongTheLight) {
+    const ShadowCase& c = GetParam();
+    QualitySettings::SetQualityLevel(c.preset);
+    MeshRenderer& ground = Add(PrimitiveType::Cube, Vector3(0, -0.05f, 0), Color(0.6f, 0.6f, 0.6f), Vector3(24, 0.1f, 24));
+    ground.SetReceiveShadows(c.groundReceives);
+    const Vector3 caster(0, 3.0f, 0);   // high enough that the camera sees its shadow beside it
+    Add(PrimitiveType::Cube, caster, Color::Red());
+    const Light* sun = engine->ActiveScene().FindObjectOfType<Light>();
+    ASSERT_NE(sun, nullptr);
+    const Vector3 light = sun->GetTransform().Forward().Normalized();
+    const Vector3 underShadow = caster + light * (caster.y / -light.y);
+    const Vector3 inTheSun = underShadow + Vector3(3.0f, 0, -2.0f);
+
+    const Image image = frontEnd->CaptureFrame();
+    Save(image, "desktop_shadow.png");
+    const float shade = Brightness(PixelAt(image, underShadow));
+    const float sunlit = Brightness(PixelAt(image, inTheSun));
+    if (c.shadowed) {
+        EXPECT_LT(shade, sunlit * 0.75f) << "in shadow " << shade << ", in the sun " << sunlit;
+    } else {
+        EXPECT_NEAR(shade, sunlit, 0.03f) << "no shadow: " << shade << " against " << sunlit;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Presets, DesktopShadowTest, ::testing::Values(
+    ShadowCase{"the shadow preset casts", QualitySettings::kShadowPreset, true, true},
+    ShadowCase{"the plain preset casts none", QualitySettings::kNoShadowPreset, true, false},
+    ShadowCase{"a ground that receives none stays lit", QualitySettings::kShadowPreset, false, false}));
 
 TEST(DesktopWindowFitTest, AWindowLargerThanTheDisplayShrinksKeepingItsShape) {
     using Size = DesktopWindow::Size;

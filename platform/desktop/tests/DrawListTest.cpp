@@ -10,6 +10,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/QualitySettings.h"
 
 #include <gtest/gtest.h>
 
@@ -170,6 +171,31 @@ TEST_F(DrawListTest, DirectionalLightSetsTheShadingDirection) {
     Build();
     EXPECT_TRUE(Vector3::Approximately(list.LightDirection(), Vector3::Down(), 1e-5f));
     EXPECT_EQ(list.LightColor(), Color(2, 1, 1, 2));
+}
+
+// What each mesh does with shadows travels with it, and the list asks for shadows only under the
+// preset that casts them: a body switched off from receiving keeps casting, a see-through part
+// does neither.
+TEST_F(DrawListTest, ShadowFlagsFollowEachRendererAndTheListFollowsThePreset) {
+    MeshRenderer& ground = AddMesh(PrimitiveType::Cube, Color::White());
+    ground.GetTransform().SetPosition(Vector3(0, -1, 0));
+    MeshRenderer& body = AddMesh(PrimitiveType::Capsule, Color::Red());
+    body.SetReceiveShadows(false);
+    AddMesh(PrimitiveType::Sphere, Color(1, 1, 1, 0.5f));
+    for (const int preset : {QualitySettings::kNoShadowPreset, QualitySettings::kShadowPreset}) {
+        QualitySettings::SetQualityLevel(preset);
+        Build();
+        EXPECT_EQ(list.ShadowsOn(), preset == QualitySettings::kShadowPreset) << preset;
+        ASSERT_EQ(list.Opaque(PrimitiveType::Cube).size(), 1u);
+        EXPECT_EQ(list.Opaque(PrimitiveType::Cube)[0].shadow, kReceivesShadows + kCastsShadows);
+        ASSERT_EQ(list.Opaque(PrimitiveType::Capsule).size(), 1u);
+        EXPECT_EQ(list.Opaque(PrimitiveType::Capsule)[0].shadow, kCastsShadows);
+        ASSERT_EQ(list.Transparent(PrimitiveType::Sphere).size(), 1u);
+        EXPECT_EQ(list.Transparent(PrimitiveType::Sphere)[0].shadow, 0.0f);
+    }
+    list.BuildModelView(body.GetTransform(), ModelView{}, 1.0f, models);
+    EXPECT_FALSE(list.ShadowsOn()) << "a UI model view has none";
+    QualitySettings::SetQualityLevel(QualitySettings::kNoShadowPreset);
 }
 
 TEST_F(DrawListTest, ParticlesAndLinesBecomeCameraFacingTriangles) {

@@ -9,6 +9,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/time/Clock.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/ProgressBar.h"
@@ -250,6 +251,32 @@ TEST_F(UiWindowTest, EveryShippedSpriteLookDrawsSomethingAndTextShowsInEveryScri
     for (const Label* label : labels) {
         EXPECT_GT(Count(image, *label, [](const Color& c) { return c.r > 0.8f; }), 40) << label->Text();
     }
+}
+
+// A label given a font of its own is drawn in that family, the others in the UI's font.
+TEST_F(UiWindowTest, ALabelWithAFontOfItsOwnIsDrawnInThatFamily) {
+    Label& label = MakeLabel("Word", "Handgloves", 0, 0);
+    engine->RunFrame();
+    const Image plain = frontEnd->CaptureFrame();
+    label.font = std::make_shared<const Font>("Noto Serif");
+    engine->RunFrame();
+    const Image serif = frontEnd->CaptureFrame();
+    Save(serif, "desktop_label_font.png");
+    const Rect local = label.LocalRect();
+    const Vector2 low = uiRoot->WorldToScreen(label.GetTransform().TransformPoint(Vector3(local.XMin(), local.YMin(), 0)));
+    const Vector2 high = uiRoot->WorldToScreen(label.GetTransform().TransformPoint(Vector3(local.XMax(), local.YMax(), 0)));
+    int differing = 0;
+    int inked = 0;
+    for (int y = static_cast<int>(low.y); y < static_cast<int>(high.y); ++y) {
+        for (int x = static_cast<int>(low.x); x < static_cast<int>(high.x); ++x) {
+            const Color before = plain.PixelFromBottom(x, y);
+            const Color after = serif.PixelFromBottom(x, y);
+            differing += std::fabs(before.r - after.r) > 0.3f ? 1 : 0;
+            inked += after.r > 0.8f ? 1 : 0;
+        }
+    }
+    EXPECT_GT(inked, 40) << "the serif text is drawn";
+    EXPECT_GT(differing, 40) << "in other letter shapes";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/sdk/UrlOpener.h"
 
 #include "platform/base/Log.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/ScopedDataFolder.h"
 #include "platform/storage/ScopedEnvironmentVariable.h"
 #include "platform/storage/Settings.h"
@@ -128,6 +129,26 @@ TEST_F(LocalUrlOpenerTest, AHostileAddressIsRefusedAndNothingStarts) {
     EXPECT_TRUE(started.empty());
     EXPECT_TRUE(log.Contains("refused"));
     EXPECT_FALSE(log.Contains("rm -rf")) << "the refused text is not echoed";
+}
+
+TEST_F(LocalUrlOpenerTest, APageTheGameShipsOpensAsItsFileAddressAndNothingElseDoes) {
+    const ScopedDataFolder folder;
+    const std::filesystem::path page = folder.Path() / "privacy page.html";
+    ASSERT_TRUE(Files::WriteAllText(page, "<html></html>"));
+    ASSERT_TRUE(Files::WriteAllText(folder.Path() / "notes.txt", "not a page"));
+    LocalUrlOpener opener = MakeOpener();
+    EXPECT_TRUE(opener.OpenFile(page));
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0].arguments, std::vector<std::string>{"file://" + folder.Path().lexically_normal().string() +
+                                                             "/privacy%20page.html"})
+        << "one argument, its space escaped";
+    const LogCapture log;
+    for (const std::filesystem::path& refused : {folder.Path() / "notes.txt", folder.Path() / "missing.html",
+                                                 folder.Path()}) {
+        EXPECT_FALSE(opener.OpenFile(refused)) << refused;
+    }
+    EXPECT_EQ(started.size(), 1u);
+    EXPECT_TRUE(log.Contains("not a page the game ships"));
 }
 
 TEST_F(LocalUrlOpenerTest, WithoutADisplayTheAddressIsOnlyLogged) {

@@ -83,5 +83,36 @@ TEST_F(UiFixture, DraggableCameraMovesAgainstTheDragAndConstrainsToItsList) {
     EXPECT_FALSE(cameraObject.GetComponent<SpringPosition>()->Enabled());
 }
 
+// The mouse wheel over a list's handle scrolls its camera by the camera's wheel factor, toward
+// the list's end for a turn toward the player, and the camera settles back over its list.
+TEST_F(UiFixture, TheWheelOverAListsHandleScrollsItsCameraByItsFactor) {
+    GameObject& listRoot = engine.ActiveScene().CreateObject("Items", &root->GetTransform());
+    for (int index = 0; index < 4; ++index) {
+        MakeWidget("Item" + std::to_string(index), 0, -200.0f * static_cast<float>(index), 100, 200, 0,
+                   &listRoot.GetTransform());
+    }
+    GameObject& cameraObject = engine.ActiveScene().CreateObject("ListCamera", &root->GetTransform());
+    DraggableCamera& draggable = cameraObject.AddComponent<DraggableCamera>();
+    draggable.rootForBounds = Ref<Transform>(listRoot.GetTransform());
+    draggable.viewSize = Vector2(100, 200);
+    draggable.scale = Vector2(0, 1);
+    draggable.dragEffect = DraggableCamera::DragEffect::None;
+    GameObject& handle = MakeWidget("Handle", 0, 0, 100, 200, 5);
+    handle.AddComponent<DragCamera>().draggableCamera = Ref<DraggableCamera>(draggable);
+    const Vector2 over = *UiTestDriver::ScreenPointOf("UI Root/Handle");
+
+    UICamera::Scroll(over, -1.0f);
+    EXPECT_EQ(cameraObject.GetTransform().LocalPosition().y, 0.0f) << "no factor, no wheel";
+    draggable.scrollWheelFactor = 2.0f;
+    UICamera::Scroll(over, -1.0f);
+    EXPECT_NEAR(cameraObject.GetTransform().LocalPosition().y, -2.0f * DraggableCamera::kWheelUnits, 1e-3f);
+    UICamera::Scroll(Vector2(-5000, -5000), -1.0f);
+    EXPECT_NEAR(cameraObject.GetTransform().LocalPosition().y, -2.0f * DraggableCamera::kWheelUnits, 1e-3f)
+        << "a turn away from the list does nothing";
+    UICamera::Scroll(over, 3.0f);   // past the first item
+    engine.RunFrames(2);
+    EXPECT_NEAR(cameraObject.GetTransform().LocalPosition().y, 0.0f, 1e-3f) << "back over the list";
+}
+
 }  // namespace
 }  // namespace platform::testing
