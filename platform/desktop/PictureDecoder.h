@@ -3,7 +3,6 @@
 #include "platform/desktop/Image.h"
 
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string_view>
 
@@ -16,13 +15,6 @@ class PictureDecoder {
 public:
     static constexpr int kMaxSide = 4096;
 
-    struct Size {
-        int             width = 0;
-        int             height = 0;
-    };
-
-    // The size a PNG or JPEG header gives; none for any other bytes.
-    static std::optional<Size> PeekSize(std::span<const std::uint8_t> bytes);
     // Empty, logged with the name, when the bytes are not a picture it can read.
     static Image        Decode(std::span<const std::uint8_t> bytes, std::string_view name);
 };

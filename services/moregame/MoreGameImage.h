@@ -8,8 +8,8 @@
 namespace game {
 
 // A picture of the more-games panel as its file's bytes, which Load also hands the UI under the
-// picture's name. The size is the PNG's own when the bytes carry a PNG header, else the
-// provisional size the caller gave.
+// picture's name. The size is the picture's own when the bytes carry a PNG or JPEG header,
+// else the provisional size the caller gave.
 struct MoreGameImage {
     std::string         name;            // the cache file's name; what a texture widget shows
     std::vector<std::uint8_t> bytes;

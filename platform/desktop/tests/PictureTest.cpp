@@ -13,6 +13,7 @@
 #include "platform/ui/Texture.h"
 #include "platform/ui/UICamera.h"
 #include "platform/ui/UIRoot.h"
+#include "platform/ui/PictureHeader.h"
 #include "platform/ui/UiPictures.h"
 
 #include <SDL.h>
@@ -76,7 +77,7 @@ TEST(PictureDecoderTest, PngAndJpegFilesBecomeTheirPixels) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.format);
         ASSERT_FALSE(c.bytes.empty());
-        const std::optional<PictureDecoder::Size> size = PictureDecoder::PeekSize(c.bytes);
+        const std::optional<PictureHeader::Size> size = PictureHeader::SizeOf(c.bytes);
         ASSERT_TRUE(size);
         EXPECT_EQ(size->width, 40);
         EXPECT_EQ(size->height, 20);
