@@ -268,6 +268,10 @@ bool Autopilot::AnswerMessageBox() {
     if (box == nullptr || !box->isShow || ReadsItsOwnBox()) {
         return false;
     }
+    // A lobby still opening is under its fade; its box is answered once the lobby is up.
+    if (LobbyMain::instance && OpenedLobby() == nullptr) {
+        return false;
+    }
     const std::string text = BoxText(*box);
     if (IsShown(kNoticeOk)) {
         Press(kNoticeOk, "a notice's OK button");
