@@ -221,6 +221,7 @@ void ItemShop::OnDisable() {
 }
 
 void ItemShop::Update() {
+    RelocalizePreview();
     const Vector3 degrees = rotationsPerSecond * (platform::Time::DeltaTime() * 360.0f);
     objectRotationOffset = objectRotationOffset * platform::Quaternion::Euler(degrees);
 }
@@ -670,8 +671,21 @@ std::string ItemShop::EquipText(const ShopItem& tile, int tab) const {
     return tab == kCharacterTab ? SkinText(*row) : Localize(row->expId);
 }
 
-void ItemShop::SetEquipLabel(const ShopItem& tile, int tab) const {
+void ItemShop::SetEquipLabel(const ShopItem& tile, int tab) {
     SetText(equipLabel, EquipText(tile, tab));
+    previewTile = platform::Ref<ShopItem>(const_cast<ShopItem&>(tile));
+    previewTab = tab;
+    previewLanguage = TableMgr::LocalizeVersion();
+}
+
+void ItemShop::RelocalizePreview() {
+    const platform::Label* label = equipLabel.Get();
+    if (previewLanguage == TableMgr::LocalizeVersion() || label == nullptr || label->Text().empty()) {
+        return;
+    }
+    if (const ShopItem* tile = previewTile.Get()) {
+        SetEquipLabel(*tile, previewTab);
+    }
 }
 
 std::string ItemShop::ModelNameOf(const ShopItem& tile, int tab) const {

@@ -157,8 +157,10 @@ private:
     void                SetCallback(ShopItem& tile, int tab);
     void                ShowOnlyList(int tab) const;
     void                SetDragDirection(int tab) const;
-    void                SetEquipLabel(const ShopItem& tile, int tab) const;
+    void                SetEquipLabel(const ShopItem& tile, int tab);
     std::string         EquipText(const ShopItem& tile, int tab) const;
+    // The preview text again in the player's language after a switch in the options.
+    void                RelocalizePreview();
     static std::string  SkinText(const ShopBuyInfo& row);
     void                ClickPermanentItem(ShopItem& tile, int tab);
     void                Equip(ShopItem& tile, int tab, const ShopBuyInfo& row);
@@ -178,6 +180,10 @@ private:
     void                PlayFlight(const platform::Vector3& from, const platform::Vector3& to, const platform::Vector3& scaleFrom,
                                    const platform::Vector3& scaleTo);
     static void         PlaySound(std::string_view name);
+
+    platform::Ref<ShopItem> previewTile;        // what the preview text describes
+    int                 previewTab = 0;
+    int                 previewLanguage = -1;   // TableMgr::LocalizeVersion when it was written
 };
 
 }  // namespace game

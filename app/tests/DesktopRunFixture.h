@@ -76,8 +76,8 @@ protected:
     static bool SignInAsked() { return platform::GameObject::Find(kSignInButton) != nullptr; }
     // Opens the lobby, signing in when the game service asks, as a player on a first visit does;
     // the start-up scenes before it are the consent and logo screens' business.
-    void OpenLobby() {
-        engine->LoadSceneImmediate(static_cast<int>(BuildIndex::Lobby));
+    void OpenLobby(BuildIndex lobby = BuildIndex::Lobby) {
+        engine->LoadSceneImmediate(static_cast<int>(lobby));
         ASSERT_TRUE(engine->RunUntil([] { return LobbyOpen() || SignInAsked(); }, kPatience));
         if (SignInAsked()) {
             ASSERT_TRUE(platform::UiTestDriver::PressButton(kSignInButton));
@@ -88,10 +88,12 @@ protected:
         }
     }
     // Starts a run from the lobby's start button, as a player does.
-    void StartRun() {
-        OpenLobby();
+    // The Christmas lobby leads to the snow stage.
+    void StartRun(BuildIndex lobby = BuildIndex::Lobby) {
+        OpenLobby(lobby);
         ASSERT_TRUE(platform::UiTestDriver::PressButton(kStartButton));
-        const auto inRun = [this] { return engine->ActiveScene().BuildIndex() == static_cast<int>(BuildIndex::Ingame); };
+        const BuildIndex stage = lobby == BuildIndex::LobbyXmas ? BuildIndex::IngameFromXmas : BuildIndex::Ingame;
+        const auto inRun = [this, stage] { return engine->ActiveScene().BuildIndex() == static_cast<int>(stage); };
         ASSERT_TRUE(engine->RunUntil(inRun, kPatience));
     }
     static void MouseButton(bool down) {

@@ -115,7 +115,14 @@ void ReadLocalizeLine(const std::vector<std::string>& node) {
     AddRecord(State().dicLocalizes, row.Text(static_cast<std::size_t>(TableMgr::LocalizeColum::ID)), std::move(*body));
 }
 
+// Counts every read of a localisation table; it outlives a reload of all tables.
+int& LocalizeLoads() {
+    static int loads = 0;
+    return loads;
+}
+
 bool ReadLocalize(int index) {
+    ++LocalizeLoads();
     return TableMgr::ParsingTable(TableMgr::LocalizeTableName(index),
                                   [](const std::vector<std::string>& node, int) { ReadLocalizeLine(node); });
 }
@@ -267,6 +274,10 @@ const std::string& TableMgr::LocalizeString(std::string_view key) {
 
 bool TableMgr::HasLocalizeString(std::string_view key) {
     return State().dicLocalizes.Contains(key);
+}
+
+int TableMgr::LocalizeVersion() {
+    return LocalizeLoads();
 }
 
 int TableMgr::CurrentLocalize() {

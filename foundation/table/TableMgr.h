@@ -66,6 +66,8 @@ public:
     static void         SetCurrentLocalize(int index);
     static void         LoadLocalize();
     static std::string  LocalizeTableName(int index);
+    // Changes whenever a language's texts are read, so a label can tell that it shows old ones.
+    static int          LocalizeVersion();
 
     // Lookups by id.
     static const AbilityValue* GetAbilityValue(std::string_view id);

@@ -9,6 +9,7 @@
 #include "foundation/ui/UIGropupController.h"
 #include "foundation/ui/UILabelGroupControl.h"
 #include "foundation/ui/UILoading.h"
+#include "foundation/ui/UILocalize.h"
 #include "foundation/ui/UIObjectRotate.h"
 #include "foundation/ui/UIRootLobbyController.h"
 #include "foundation/ui/UITargetPosition.h"
@@ -29,6 +30,7 @@ void RegisterFoundationUiComponents() {
     ComponentRegistry::Register<UIGropupController>("UIGropupController");
     ComponentRegistry::Register<UIRootLobbyController>("UIRootLobbyController");
     ComponentRegistry::Register<UILabelGroupControl>("UILabelGroupControl");
+    ComponentRegistry::Register<UILocalize>("UILocalize");
     ComponentRegistry::Register<WidgetAnimation>("WidgetAnimation");
     ComponentRegistry::Register<UIObjectRotate>("UIObjectRotate");
     ComponentRegistry::Register<UITargetPosition>("UITargetPosition");

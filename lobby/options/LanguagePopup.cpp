@@ -51,6 +51,18 @@ void LanguagePopup::Realignment() {
     }
 }
 
+void LanguagePopup::CheckLanguage(int code) {
+    const platform::Table* list = tfList.Get();
+    if (list == nullptr) {
+        return;
+    }
+    for (LanguageButton* entry : list->GetGameObject().GetComponentsInChildren<LanguageButton>(true)) {
+        if (platform::Toggle* check = entry->toggle.Get()) {
+            check->Set(entry->languageCode() == code, false);
+        }
+    }
+}
+
 void LanguagePopup::Close(PopupStack& popupMono) {
     GetGameObject().SetActive(false);
     popupMono.Remove(*this);

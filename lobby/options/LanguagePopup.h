@@ -28,6 +28,9 @@ public:
     LanguageButton*     CreateButton(std::string_view name, int code, platform::Component& targetMono,
                                      std::string callbackFuntion, bool isCheck);
     void                Realignment();
+    // Moves the check to the button of the language in use: buttons are made once per lobby, the
+    // language changes under them.
+    void                CheckLanguage(int code);
     // Hides the list and takes it off the stack.
     void                Close(PopupStack& popupMono) override;
     // Hides the list only.

@@ -43,7 +43,7 @@ void SetLocalized(const platform::Ref<platform::Label>& label, std::string_view 
 }
 
 std::string_view OnOff(bool on) {
-    return on ? "ON" : "OFF";
+    return TableMgr::LocalizeString(on ? LobbyOption::kOnKey : LobbyOption::kOffKey);
 }
 
 void ShowSwitch(const platform::Ref<platform::Sprite>& sprite, bool on) {
@@ -160,7 +160,7 @@ void LobbyOption::StartMusic() const {
 }
 
 void LobbyOption::ShowSignInState() const {
-    SetText(lbSignInOut, GameServiceLogin::IsSignedIn() ? kSignOut : kSignIn);
+    SetText(lbSignInOut, TableMgr::LocalizeString(GameServiceLogin::IsSignedIn() ? kSignOutKey : kSignInKey));
 }
 
 void LobbyOption::ShowCloudTime() const {
@@ -235,8 +235,13 @@ void LobbyOption::ClickCountryCode(LanguageButton& languageButton) {
 
 void LobbyOption::ChangeLanguage() {
     TableMgr::SetCurrentLocalize(Options().languageCode);
+    if (LanguagePopup* list = languagePopup.Get()) {
+        list->CheckLanguage(Options().languageCode);
+    }
     SetText(lbLanguageBt, LanguageName(Options().languageCode));
     SetFont();
+    ShowToggles();
+    ShowSignInState();
     platform::Log::Infof("LobbyOption: language {}", TableMgr::CurrentLocalize());
     ShowCouponCaption();
 }
@@ -254,7 +259,7 @@ bool LobbyOption::HasNetwork() {
 void LobbyOption::ClickSignInOut() {
     if (GameServiceLogin::IsSignedIn()) {
         GameServiceLogin::SignOut();
-        SetText(lbSignInOut, kSignIn);
+        SetText(lbSignInOut, TableMgr::LocalizeString(kSignInKey));
         GameDataMgr::isGoogleLogin(false);
         return;
     }
@@ -264,7 +269,7 @@ void LobbyOption::ClickSignInOut() {
         UILoading::Hide();
         if (success) {
             if (self) {
-                SetText(self->lbSignInOut, kSignOut);
+                SetText(self->lbSignInOut, TableMgr::LocalizeString(kSignOutKey));
             }
             GameDataMgr::FirstLoadCloudeLoadData(nullptr);
         }

@@ -29,8 +29,10 @@ public:
     static constexpr std::string_view kOffSprite = "UI_BTN_B-GRAY";
     static constexpr std::string_view kServiceUnavailableKey = "SvNa";   // "not available"
     static constexpr std::string_view kMusicClip = "BGM_Lobby";     // when the scene gives the source none
-    static constexpr std::string_view kSignIn = "Sign In";
-    static constexpr std::string_view kSignOut = "Sign Out";
+    static constexpr std::string_view kSignInKey = "uiSI";     // "Sign In"
+    static constexpr std::string_view kSignOutKey = "uiSO";    // "Sign Out"
+    static constexpr std::string_view kOnKey = "uiON";         // "ON"
+    static constexpr std::string_view kOffKey = "uiOF";        // "OFF"
     static constexpr std::size_t kUuidShown = 12;
     // Addresses of the maker's pages are configuration.
     static constexpr std::string_view kFacebookPageSetting = "links.facebookPage";

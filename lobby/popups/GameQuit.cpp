@@ -26,6 +26,9 @@ void GameQuit::Awake() {
 
 void GameQuit::OnEnable() {
     isStart = false;
+    // Again on every showing: the player may have changed the language since the first.
+    SetText(quitNoLabel, "gmQN");
+    SetText(quitYesLabel, "gmQY");
     SetText(lbQuit, "kpRR");
     SetText(lbQuit_new, "kpRR");
     if (platform::GameObject* animation = callshop.Get()) {

@@ -163,10 +163,10 @@ TEST_F(LobbyOptionTest, ChoosingTheCurrentLanguageOnlyClosesTheList) {
 
 TEST_F(LobbyOptionTest, SigningInStartsTheFirstCloudLoadAndSigningOutDropsTheWish) {
     OpenOptions();
-    EXPECT_EQ(Text(Panel().lbSignInOut), LobbyOption::kSignIn);
+    EXPECT_EQ(Text(Panel().lbSignInOut), TableMgr::LocalizeString(LobbyOption::kSignInKey));
     Press("UI Root/Option/Frame/Account/SignInOut");
     EXPECT_TRUE(gameService->IsSignedIn());
-    EXPECT_EQ(Text(Panel().lbSignInOut), LobbyOption::kSignOut);
+    EXPECT_EQ(Text(Panel().lbSignInOut), TableMgr::LocalizeString(LobbyOption::kSignOutKey));
     EXPECT_TRUE(GameDataMgr::isGoogleLogin());
     EXPECT_EQ(gameService->Reads() + gameService->Commits(), 1)
         << "the first cloud load found no copy and uploaded this one";
@@ -174,12 +174,12 @@ TEST_F(LobbyOptionTest, SigningInStartsTheFirstCloudLoadAndSigningOutDropsTheWis
 
     Press("UI Root/Option/Frame/Account/SignInOut");
     EXPECT_FALSE(gameService->IsSignedIn());
-    EXPECT_EQ(Text(Panel().lbSignInOut), LobbyOption::kSignIn);
+    EXPECT_EQ(Text(Panel().lbSignInOut), TableMgr::LocalizeString(LobbyOption::kSignInKey));
     EXPECT_FALSE(GameDataMgr::isGoogleLogin());
 
     gameService->SetSignInStatus(platform::GameService::SignInStatus::Canceled);
     Press("UI Root/Option/Frame/Account/SignInOut");
-    EXPECT_EQ(Text(Panel().lbSignInOut), LobbyOption::kSignIn);
+    EXPECT_EQ(Text(Panel().lbSignInOut), TableMgr::LocalizeString(LobbyOption::kSignInKey));
     EXPECT_FALSE(GameDataMgr::isGoogleLogin());
 
     gameService->SetSignInStatus(platform::GameService::SignInStatus::Success);

@@ -570,7 +570,7 @@ const LobbyRow kRows[] = {
      [](LobbyWiring& t) {
          t.engine->RunFrames(2);
          EXPECT_TRUE(t.gameService->IsSignedIn());
-         EXPECT_EQ(t.Options().lbSignInOut->Text(), LobbyOption::kSignOut);
+         EXPECT_EQ(t.Options().lbSignInOut->Text(), TableMgr::LocalizeString(LobbyOption::kSignOutKey));
      }},
     {"UI Root/Option/Frame/Account/CloudSave", "writes the profile to the game service's saved game",
      [](LobbyWiring& t) {

@@ -48,6 +48,7 @@ DesktopFrontEnd::DesktopFrontEnd(Engine& hostEngine, const DesktopOptions& front
 DesktopFrontEnd::~DesktopFrontEnd() {
     if (measuresText) {
         Label::SetMeasure(nullptr);
+        Label::SetMetrics(nullptr);
     }
 }
 
@@ -70,6 +71,10 @@ std::unique_ptr<DesktopFrontEnd> DesktopFrontEnd::Attach(Engine& engine, const D
     engine.AddSystem(std::make_unique<SdkOverlay>());
     if (fonts) {
         Label::SetMeasure([fonts](std::string_view line, int size) { return fonts->Measure(line, size); });
+        Label::SetMetrics([fonts](std::string_view text, int size) {
+            const auto [ascent, descent] = fonts->LineExtent(text, size);
+            return Label::LineMetrics{ascent, descent};
+        });
         frontEnd->measuresText = true;
     }
     if (options.audio && engine.GetSystem<AudioSystem>() == nullptr) {

@@ -293,6 +293,31 @@ float FontSet::Measure(std::string_view text, int pixelSize) {
     return width;
 }
 
+std::pair<float, float> FontSet::LineExtent(std::string_view text, int pixelSize) {
+    if (pixelSize <= 0) {
+        return {0.0f, 0.0f};
+    }
+    const int size = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
+    const float scale = static_cast<float>(pixelSize) / static_cast<float>(size);
+    // The main face always counts: an empty or Latin line is as tall as any other of the label.
+    int ascent = 0;
+    int descent = 0;
+    const auto take = [&](int face) {
+        if (TTF_Font* font = impl->Open(face, size)) {
+            ascent = std::max(ascent, TTF_FontAscent(font));
+            descent = std::max(descent, -TTF_FontDescent(font));
+        }
+    };
+    take(0);
+    impl->Split(text);
+    for (const Impl::Segment& segment : impl->segments) {
+        if (segment.face != 0) {
+            take(segment.face);
+        }
+    }
+    return {static_cast<float>(ascent) * scale, static_cast<float>(descent) * scale};
+}
+
 TextImage FontSet::Render(std::string_view text, int pixelSize) {
     struct Piece {
         SDL_Surface*    surface = nullptr;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -41,6 +42,10 @@ public:
 
     // The pen advance of a line in pixels at a pixel size.
     float               Measure(std::string_view text, int pixelSize);
+    // How far above and below the baseline a line of the text reaches, in pixels at a pixel
+    // size: the most of any face its characters use (Devanagari's and Thai's marks reach further
+    // than Latin's), so lines of it never touch.
+    std::pair<float, float> LineExtent(std::string_view text, int pixelSize);
     TextImage           Render(std::string_view text, int pixelSize);
     // Which face draws a character: the first in order that has it, the main face when none has.
     int                 FaceFor(char32_t character);

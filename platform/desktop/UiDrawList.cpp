@@ -144,6 +144,7 @@ struct UiDrawList::NodeState {
     const UIRoot*       root = nullptr;
     float               alpha = 1.0f;
     Rect                clip;
+    Rect                round;
     int                 cameraDepth = 0;
     int                 panelDepth = 0;
     int                 widgetDepth = 0;        // of the nearest widget at or above
@@ -256,7 +257,7 @@ void UiDrawList::Collect(const Transform& node, NodeState state) {
         return;
     }
     if (const UIRoot* root = object.GetComponent<UIRoot>(); root != nullptr && root->Enabled()) {
-        state = NodeState{root, 1.0f, screen, CameraDepthOf(object), 0, 0, false};
+        state = NodeState{root, 1.0f, screen, Rect(), CameraDepthOf(object), 0, 0, false};
     }
     if (state.root != nullptr) {
         // The same product as Widget::FinalAlpha, gathered on the way down.
@@ -267,7 +268,11 @@ void UiDrawList::Collect(const Transform& node, NodeState state) {
             state.alpha *= panel->alpha;
             state.panelDepth = panel->depth;
             if (panel->Clips()) {
-                state.clip = Intersect(state.clip, OnScreen(node, panel->LocalClipRect(), *state.root));
+                const Rect window = OnScreen(node, panel->LocalClipRect(), *state.root);
+                state.clip = Intersect(state.clip, window);
+                if (panel->clipping == Panel::Clipping::Circle) {
+                    state.round = window;
+                }
             }
         }
         // Alpha only falls and clips only shrink further down.
@@ -277,8 +282,8 @@ void UiDrawList::Collect(const Transform& node, NodeState state) {
         bool firstWidget = true;
         for (const std::unique_ptr<Component>& component : object.Components()) {
             if (const auto* widget = dynamic_cast<const Widget*>(component.get()); widget != nullptr && widget->Enabled()) {
-                entries.push_back(Entry{widget, nullptr, widget->depth, state.root, state.alpha, state.clip, state.cameraDepth,
-                                        state.panelDepth, order++, {}, {}, {}});
+                entries.push_back(Entry{widget, nullptr, widget->depth, state.root, state.alpha, state.clip, state.round,
+                                        state.cameraDepth, state.panelDepth, order++, {}, {}, {}});
                 state.widgetDepth = firstWidget ? widget->depth : state.widgetDepth;
                 firstWidget = false;
             }
@@ -287,8 +292,8 @@ void UiDrawList::Collect(const Transform& node, NodeState state) {
             if (std::find(mountTargets.begin(), mountTargets.end(), &node) != mountTargets.end()) {
                 state.meshesTaken = true;
             } else if (const MeshRenderer* mesh = object.GetComponent<MeshRenderer>(); mesh != nullptr && mesh->Enabled()) {
-                entries.push_back(Entry{nullptr, &node, state.widgetDepth, state.root, state.alpha, state.clip, state.cameraDepth,
-                                        state.panelDepth, order++, {}, {}, {}});
+                entries.push_back(Entry{nullptr, &node, state.widgetDepth, state.root, state.alpha, state.clip, state.round,
+                                        state.cameraDepth, state.panelDepth, order++, {}, {}, {}});
                 state.meshesTaken = true;
             }
         }
@@ -301,6 +306,7 @@ void UiDrawList::Collect(const Transform& node, NodeState state) {
 void UiDrawList::Emit(const Entry& entry, UiImageSource& images, ModelTable& models) {
     const Widget& widget = *entry.widget;
     drawn.push_back(&widget);
+    roundClip = entry.round;
     if (const auto* mount = dynamic_cast<const UIModelMount*>(&widget)) {
         EmitMount(*mount, entry, models);
     } else if (const auto* label = dynamic_cast<const Label*>(&widget)) {
@@ -312,7 +318,67 @@ void UiDrawList::Emit(const Entry& entry, UiImageSource& images, ModelTable& mod
     }
 }
 
+int UiDrawList::ClipToRound(std::size_t first) {
+    const int count = static_cast<int>(vertices.size() - first);
+    if (IsEmpty(roundClip)) {
+        return count;
+    }
+    // The ellipse as a many-sided polygon; each triangle is cut by its sides in turn and what
+    // is left goes back as a fan.
+    constexpr int kSides = 48;
+    const Vector2 centre = roundClip.Center();
+    const Vector2 radius(roundClip.width * 0.5f, roundClip.height * 0.5f);
+    std::array<Vector2, kSides> corners{};
+    for (int side = 0; side < kSides; ++side) {
+        const float angle = 2.0f * Mathf::kPI * static_cast<float>(side) / static_cast<float>(kSides);
+        corners[static_cast<std::size_t>(side)] = Vector2(centre.x + radius.x * std::cos(angle), centre.y + radius.y * std::sin(angle));
+    }
+    const auto lerp = [](const UiVertex& a, const UiVertex& b, float t) {
+        const auto mix = [t](float x, float y) { return x + (y - x) * t; };
+        return UiVertex{mix(a.x, b.x), mix(a.y, b.y), mix(a.u, b.u), mix(a.v, b.v),
+                        Color(mix(a.color.r, b.color.r), mix(a.color.g, b.color.g), mix(a.color.b, b.color.b), mix(a.color.a, b.color.a))};
+    };
+    std::vector<UiVertex>& kept = clipKept;
+    std::vector<UiVertex>& polygon = clipPolygon;
+    std::vector<UiVertex>& next = clipNext;
+    kept.clear();
+    for (std::size_t at = first; at + 2 < vertices.size(); at += 3) {
+        polygon.assign(vertices.begin() + static_cast<std::ptrdiff_t>(at), vertices.begin() + static_cast<std::ptrdiff_t>(at + 3));
+        for (int side = 0; side < kSides && !polygon.empty(); ++side) {
+            const Vector2 a = corners[static_cast<std::size_t>(side)];
+            const Vector2 b = corners[static_cast<std::size_t>((side + 1) % kSides)];
+            // Inside is on the left of a side: the corners run anticlockwise.
+            const auto inside = [&](const UiVertex& p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); };
+            next.clear();
+            for (std::size_t index = 0; index < polygon.size(); ++index) {
+                const UiVertex& from = polygon[index];
+                const UiVertex& to = polygon[(index + 1) % polygon.size()];
+                const float dFrom = inside(from);
+                const float dTo = inside(to);
+                if (dFrom >= 0.0f) {
+                    next.push_back(from);
+                }
+                if ((dFrom >= 0.0f) != (dTo >= 0.0f)) {
+                    next.push_back(lerp(from, to, dFrom / (dFrom - dTo)));
+                }
+            }
+            polygon.swap(next);
+        }
+        for (std::size_t index = 1; index + 1 < polygon.size(); ++index) {
+            kept.push_back(polygon[0]);
+            kept.push_back(polygon[index]);
+            kept.push_back(polygon[index + 1]);
+        }
+    }
+    vertices.resize(first);
+    vertices.insert(vertices.end(), kept.begin(), kept.end());
+    return static_cast<int>(kept.size());
+}
+
 void UiDrawList::Append(std::uint32_t texture, const Rect& clip, int vertexCount) {
+    if (vertexCount <= 0) {
+        return;
+    }
     if (!commands.empty()) {
         UiDrawCommand& last = commands.back();
         if (last.kind == UiDrawCommand::Kind::Triangles && last.texture == texture && last.clip == clip) {
@@ -330,11 +396,12 @@ void UiDrawList::Append(std::uint32_t texture, const Rect& clip, int vertexCount
 
 void UiDrawList::EmitQuad(std::uint32_t texture, const Vector2 (&corners)[4], const Vector2 (&uvs)[4], const Color& color,
                           const Rect& clip) {
+    const std::size_t first = vertices.size();
     for (const int index : {0, 1, 2, 0, 2, 3}) {
         const auto at = static_cast<std::size_t>(index);
         vertices.push_back(UiVertex{corners[at].x, corners[at].y, uvs[at].x, uvs[at].y, color});
     }
-    Append(texture, clip, 6);
+    Append(texture, clip, ClipToRound(first));
 }
 
 void UiDrawList::EmitFan(const UiImage& image, const Rect& rect, const Vector2* points, int count, const Color& color,
@@ -349,12 +416,13 @@ void UiDrawList::EmitFan(const UiImage& image, const Rect& rect, const Vector2* 
         return UiVertex{onScreen.x, onScreen.y, image.uv.x + unit.x * image.uv.width,
                         image.uv.y + (1.0f - unit.y) * image.uv.height, color};
     };
+    const std::size_t first = vertices.size();
     for (int index = 1; index + 1 < count; ++index) {
         vertices.push_back(vertex(points[0]));
         vertices.push_back(vertex(points[index]));
         vertices.push_back(vertex(points[index + 1]));
     }
-    Append(image.texture, entry.clip, 3 * (count - 2));
+    Append(image.texture, entry.clip, ClipToRound(first));
 }
 
 void UiDrawList::EmitNineSlice(const UiImage& image, const Rect& rect, const Rect& visible, const Color& color,
@@ -508,31 +576,47 @@ void UiDrawList::EmitLabel(const Label& label, const Entry& entry, UiImageSource
     }
     const LabelLines& text = LinesOf(label);
     const float unitsPerPixel = static_cast<float>(fontSize) / static_cast<float>(pixels);
-    const float lineStep = static_cast<float>(fontSize + label.spacingY);
+    const float lineStep = label.LineStep();
     const float blockHeight = static_cast<float>(text.lines.size()) * lineStep - static_cast<float>(label.spacingY);
     // The pivot aligns the text: left, centred or right; from the top, the middle or the bottom.
     const Rect rect = label.LocalRect();
     const Vector2 pivot = label.PivotOffset();
     const float top = pivot.y > 0.75f ? rect.YMax() : pivot.y < 0.25f ? rect.YMin() + blockHeight : rect.Center().y + blockHeight * 0.5f;
     const float alphaScale = label.color.a > 0.0f ? entry.alpha / label.color.a : entry.alpha;
+    // Every line is placed first, so the effect's copies of all lines go under the text of all.
+    placedRuns.clear();
     for (std::size_t line = 0; line < text.lines.size(); ++line) {
         const std::vector<TextMarkup::Run>& runs = text.lines[line];
-        lineImages.clear();
+        const std::size_t first = placedRuns.size();
         float lineWidth = 0.0f;
         for (const TextMarkup::Run& run : runs) {
-            lineImages.push_back(label.font ? images.TextInFamily(label.font->Family(), run.text, pixels) : images.Text(run.text, pixels));
-            lineWidth += lineImages.back().advance * unitsPerPixel;
+            const UiImage image = label.font ? images.TextInFamily(label.font->Family(), run.text, pixels) : images.Text(run.text, pixels);
+            placedRuns.push_back(PlacedRun{image, 0.0f, 0.0f, run.color});
+            lineWidth += placedRuns.back().image.advance * unitsPerPixel;
         }
         float x = pivot.x < 0.25f ? rect.XMin() : pivot.x > 0.75f ? rect.XMax() - lineWidth : rect.Center().x - lineWidth * 0.5f;
-        const float baseline = top - static_cast<float>(line) * lineStep - kBaseline * static_cast<float>(fontSize);
-        for (std::size_t index = 0; index < runs.size(); ++index) {
-            const UiImage& image = lineImages[index];
-            const Color& runColor = runs[index].color;
-            if (image.texture != 0) {
-                EmitTextImage(image, x, baseline + static_cast<float>(image.baseline) * unitsPerPixel, unitsPerPixel,
-                              Color(runColor.r, runColor.g, runColor.b, std::clamp(runColor.a * alphaScale, 0.0f, 1.0f)), entry);
+        const float baseline = top - static_cast<float>(line) * lineStep - label.LineAscent();
+        for (std::size_t index = first; index < placedRuns.size(); ++index) {
+            PlacedRun& placed = placedRuns[index];
+            placed.left = x;
+            placed.top = baseline + static_cast<float>(placed.image.baseline) * unitsPerPixel;
+            x += placed.image.advance * unitsPerPixel;
+        }
+    }
+    const Color& effect = label.effectColor;
+    const Color effectColor(effect.r, effect.g, effect.b, std::clamp(effect.a * entry.alpha, 0.0f, 1.0f));
+    for (const Vector2& offset : label.EffectOffsets()) {
+        for (const PlacedRun& placed : placedRuns) {
+            if (placed.image.texture != 0) {
+                EmitTextImage(placed.image, placed.left + offset.x, placed.top + offset.y, unitsPerPixel, effectColor, entry);
             }
-            x += image.advance * unitsPerPixel;
+        }
+    }
+    for (const PlacedRun& placed : placedRuns) {
+        if (placed.image.texture != 0) {
+            const Color& runColor = placed.color;
+            EmitTextImage(placed.image, placed.left, placed.top, unitsPerPixel,
+                          Color(runColor.r, runColor.g, runColor.b, std::clamp(runColor.a * alphaScale, 0.0f, 1.0f)), entry);
         }
     }
 }

@@ -58,7 +58,6 @@ struct UiDrawCommand {
 // frames so a steady frame allocates little.
 class UiDrawList {
 public:
-    static constexpr float kBaseline = 0.85f;   // a line's baseline, as a share of the font size below its top
     static constexpr int kMaxPixelSize = 256;
     static constexpr Color kFocusColor = Color(1.0f, 1.0f, 1.0f, 1.0f);  // the pad's focus frame
     static constexpr Color kFocusRim = Color(0.05f, 0.05f, 0.1f, 0.85f);
@@ -88,6 +87,7 @@ private:
         const UIRoot*   root = nullptr;
         float           alpha = 1.0f;           // its own times every widget's and panel's above
         Rect            clip;                   // pixels
+        Rect            round;                  // pixels: the ellipse in it clips too; empty for none
         int             cameraDepth = 0;
         int             panelDepth = 0;
         int             order = 0;
@@ -105,6 +105,14 @@ private:
         bool            encoded = true;
         std::vector<std::vector<TextMarkup::Run>> lines;
         int             lastFrame = -1;
+    };
+
+    // A run of a label's text where it goes, in the label's units.
+    struct PlacedRun {
+        UiImage         image;
+        float           left = 0.0f;
+        float           top = 0.0f;
+        Color           color;
     };
 
     void                Clear();
@@ -135,6 +143,9 @@ private:
     void                EmitQuad(std::uint32_t texture, const Vector2 (&corners)[4], const Vector2 (&uvs)[4],
                                  const Color& color, const Rect& clip);
     void                Append(std::uint32_t texture, const Rect& clip, int vertexCount);
+    // Cuts the triangles from a vertex on to the round window of the widget being drawn; the
+    // number of vertices left.
+    int                 ClipToRound(std::size_t first);
     const LabelLines&   LinesOf(const Label& label);
 
     SpriteStyleTable    styles;
@@ -146,9 +157,13 @@ private:
     std::vector<Entry>  entries;
     std::vector<const Transform*> mountTargets;     // their meshes are the mounts' to show
     std::vector<const Widget*> drawn;
-    std::vector<UiImage> lineImages;                // reused per label line
+    std::vector<PlacedRun> placedRuns;              // reused per label
     std::unordered_map<const Label*, LabelLines> labelLines;
     Rect                screen;
+    Rect                roundClip;                      // of the entry being drawn
+    std::vector<UiVertex> clipKept;                 // reused by ClipToRound
+    std::vector<UiVertex> clipPolygon;
+    std::vector<UiVertex> clipNext;
     int                 order = 0;
     int                 frame = 0;
 };

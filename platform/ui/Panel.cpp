@@ -21,6 +21,20 @@ Rect Panel::LocalClipRect() const {
     return Rect(center.x - clipSize.x * 0.5f, center.y - clipSize.y * 0.5f, clipSize.x, clipSize.y);
 }
 
+bool Panel::ClipContains(const Vector2& local) const {
+    const Rect window = LocalClipRect();
+    if (clipping != Clipping::Circle) {
+        return window.Contains(local);
+    }
+    if (window.width <= 0.0f || window.height <= 0.0f) {
+        return false;
+    }
+    const Vector2 centre = window.Center();
+    const float dx = (local.x - centre.x) / (window.width * 0.5f);
+    const float dy = (local.y - centre.y) / (window.height * 0.5f);
+    return dx * dx + dy * dy <= 1.0f;
+}
+
 bool Panel::IsVisible(const Vector3& world) const {
     for (const Transform* node = &GetTransform(); node != nullptr; node = node->Parent()) {
         const Panel* panel = node->GetGameObject().GetComponent<Panel>();
@@ -28,7 +42,7 @@ bool Panel::IsVisible(const Vector3& world) const {
             continue;
         }
         const Vector3 local = node->InverseTransformPoint(world);
-        if (!panel->LocalClipRect().Contains(Vector2(local.x, local.y))) {
+        if (!panel->ClipContains(Vector2(local.x, local.y))) {
             return false;
         }
     }
@@ -61,7 +75,7 @@ int Panel::DepthOf(const GameObject& object) {
 void Panel::ReadFields(const FieldReader& fields) {
     fields.Read("alpha", alpha);
     fields.Read("depth", depth);
-    ReadEnumField(fields, "clipping", clipping, {"None", "Clip"});
+    ReadEnumField(fields, "clipping", clipping, {"None", "Clip", "Circle"});
     fields.Read("clipCenter", clipCenter);
     fields.Read("clipSize", clipSize);
     fields.Read("clipOffset", clipOffset);

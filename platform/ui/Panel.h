@@ -8,10 +8,11 @@
 namespace platform {
 
 // A group of widgets: its alpha multiplies every widget under it, its depth orders it against
-// other panels, and it may clip its children to a region (a scroll view's window).
+// other panels, and it may clip its children to a region (a scroll view's window, or the
+// round window a minimap shows its map through: the ellipse inside the clip rectangle).
 class Panel final : public Component {
 public:
-    enum class Clipping { None, Clip };
+    enum class Clipping { None, Clip, Circle };
 
     float               alpha = 1.0f;
     int                 depth = 0;
@@ -25,6 +26,8 @@ public:
     // The clip window in local units (its centre moved by clipOffset).
     Rect                LocalClipRect() const;
     bool                Clips() const { return clipping != Clipping::None; }
+    // Whether a local point lies in the window: its rectangle, or the ellipse inside it.
+    bool                ClipContains(const Vector2& local) const;
     // Whether a world point lies inside this panel's window and those of clipping panels above.
     bool                IsVisible(const Vector3& world) const;
 

@@ -291,7 +291,7 @@ void IngameUIMgr::EnemyKill(int count) {
 
 void IngameUIMgr::Weave(int count) {
     if (IngameUIMgr* hud = Instance()) {
-        SetText(hud->wave, "Wave " + std::to_string(count));
+        SetText(hud->wave, platform::TextFormat::Format(TableMgr::LocalizeString(kWaveKey), count));
     }
 }
 

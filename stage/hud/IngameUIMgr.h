@@ -35,6 +35,7 @@ class UISkillButton;
 class IngameUIMgr : public LobbyMono {
 public:
     static constexpr int kDefaultHealth = 100;
+    static constexpr std::string_view kWaveKey = "uiWV";   // "Wave {0}" in the player's language
     static constexpr float kRadarMoveModifier = 1.0f;
 
     // The scene's HUD, found on first use; nullptr when the scene has none.

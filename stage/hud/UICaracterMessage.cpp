@@ -1,6 +1,7 @@
 #include "stage/hud/UICaracterMessage.h"
 
 #include "foundation/resource/ResourceMgr.h"
+#include "foundation/table/TableMgr.h"
 #include "platform/assets/FieldReader.h"
 #include "platform/assets/Instantiate.h"
 #include "platform/base/Log.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr float kPlayerHitHeight = 10.0f;
 constexpr float kCriticalHeight = 150.0f;
 constexpr float kRecoveryHeight = 10.0f;
+constexpr std::string_view kCriticalKey = "uiCH";   // "Critical" in the player's language
 
 }  // namespace
 
@@ -28,7 +30,7 @@ void UICaracterMessage::EnemyHit(const platform::Vector3& position, int damage) 
 }
 
 void UICaracterMessage::EnemyCritical(const platform::Vector3& position, int damage) {
-    Show("EnemyCritical", position, "Critical\n" + std::to_string(damage), kCriticalHeight, false);
+    Show("EnemyCritical", position, TableMgr::LocalizeString(kCriticalKey) + "\n" + std::to_string(damage), kCriticalHeight, false);
 }
 
 void UICaracterMessage::Recovery(const platform::Vector3& position, int recovery) {

@@ -152,6 +152,10 @@ void IngameOption::SetSceneSourceVolumes(float volume) const {
     }
 }
 
+std::string_view IngameOption::OnOff(bool on) {
+    return TableMgr::LocalizeString(on ? kOnKey : kOffKey);
+}
+
 void IngameOption::ClickUserSaveButton() {
     GameDataMgr::UserDirectSaveData();
     UpdateSavedDate();

@@ -67,7 +67,10 @@ private:
     void                ShowToggleSprites() const;
     // Every source of the scene but the interface's own gets this volume.
     void                SetSceneSourceVolumes(float volume) const;
-    static std::string_view OnOff(bool on) { return on ? "ON" : "OFF"; }
+    // "ON" or "OFF" in the player's language.
+    static std::string_view OnOff(bool on);
+    static constexpr std::string_view kOnKey = "uiON";
+    static constexpr std::string_view kOffKey = "uiOF";
 };
 
 }  // namespace game

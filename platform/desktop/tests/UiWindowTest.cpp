@@ -253,6 +253,48 @@ TEST_F(UiWindowTest, EveryShippedSpriteLookDrawsSomethingAndTextShowsInEveryScri
     }
 }
 
+// How many picture rows a label's ink spans, top to bottom, within its columns.
+int InkHeight(const Image& image, const Rect& columns) {
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < image.Height(); ++y) {
+        for (int x = static_cast<int>(columns.XMin()); x < static_cast<int>(columns.XMax()); ++x) {
+            if (image.PixelFromBottom(x, y).r > 0.35f) {
+                bottom = bottom < 0 ? y : bottom;
+                top = y;
+                break;
+            }
+        }
+    }
+    return top < 0 ? 0 : top - bottom + 1;
+}
+
+TEST_F(UiWindowTest, LinesOfEveryScriptAreSpacedByTheirFontsSoTheyNeverTouch) {
+    struct Case { const char* line; const char* why; };
+    const Case cases[] = {
+        {"\u0915\u094d\u0937\u0947\u0924\u094d\u0930 \u0915\u0943\u0937\u093f \u0915\u094d\u0937\u092e\u093e",
+         "Devanagari's vowel signs reach above and below Latin's"},
+        {"\u0e1b\u0e39\u0e48\u0e17\u0e35\u0e48\u0e19\u0e35\u0e48 \u0e0d\u0e35\u0e48\u0e1b\u0e38\u0e48\u0e19",
+         "Thai stacks tone marks over vowels, and vowels below"},
+        {"Typing jpg Holding lift", "Latin descenders and ascenders"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        Label& label = MakeLabel("Line", c.line, 0.0f, 0.0f);
+        label.fontSize = 60;
+        label.ProcessText();
+        engine->RunFrame();
+        const Image image = frontEnd->CaptureFrame();
+        const Rect local = label.LocalRect();
+        const Vector2 low = uiRoot->WorldToScreen(label.GetTransform().TransformPoint(Vector3(local.XMin(), local.YMin(), 0)));
+        const Vector2 high = uiRoot->WorldToScreen(label.GetTransform().TransformPoint(Vector3(local.XMax(), local.YMax(), 0)));
+        const float pixelsPerUnit = (high.y - low.y) / local.height;
+        // A line's ink no taller than the step to the next line's: stacked lines keep clear.
+        EXPECT_LE(static_cast<float>(InkHeight(image, Rect::FromMinMax(low, high))), label.LineStep() * pixelsPerUnit);
+        Object::DestroyImmediate(&label.GetGameObject());
+    }
+}
+
 // A label given a font of its own is drawn in that family, the others in the UI's font.
 TEST_F(UiWindowTest, ALabelWithAFontOfItsOwnIsDrawnInThatFamily) {
     Label& label = MakeLabel("Word", "Handgloves", 0, 0);

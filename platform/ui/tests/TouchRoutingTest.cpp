@@ -87,6 +87,20 @@ TEST_F(TouchRouting, PointsOutsideAClippingPanelMissItsChildren) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(TouchRouting, ARoundClippingPanelShowsItsChildrenOnlyInsideItsCircle) {
+    GameObject& window = engine.ActiveScene().CreateObject("Window", &root->GetTransform());
+    Panel& panel = window.AddComponent<Panel>();
+    panel.clipping = Panel::Clipping::Circle;
+    panel.clipSize = Vector2(100, 100);
+    int clicks = 0;
+    MakeButton("Item", 0, 0, 0, clicks, &window.GetTransform());   // spans the window's square
+
+    Tap(At(45, 45));
+    EXPECT_EQ(clicks, 0) << "a corner of the square is outside the circle";
+    Tap(At(30, 30));
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(TouchRouting, TouchLockIgnoresPressesAndTheRestOfAPressInProgress) {
     int clicks = 0;
     MakeButton("Button", 0, 0, 0, clicks);

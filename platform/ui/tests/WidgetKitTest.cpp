@@ -257,6 +257,60 @@ TEST_F(WidgetKit, LabelProcessesTextByItsOverflowMode) {
     EXPECT_EQ(label.ProcessedText(), "aaa\nbbb");
 }
 
+TEST_F(WidgetKit, LabelLinesBreakWhereTheirScriptAllowsAndFitTheirFrame) {
+    struct Case {
+        const char*     text;
+        Label::Overflow overflow;
+        int             width;
+        int             height;
+        const char*     printed;
+        int             fontSize;   // after shrinking
+        const char*     why;
+    };
+    // The estimate gives a Latin or Thai character 10 units at size 20, a CJK one 20.
+    const Case cases[] = {
+        {"COUPON", Label::Overflow::ShrinkContent, 50, 40, "COUPON", 16, "a word shrinks to fit rather than break"},
+        {"Go to the shop?", Label::Overflow::ResizeHeight, 100, 0, "Go to the\nshop?", 20, "lines end at spaces, which are not printed"},
+        {"\u30b2\u30fc\u30e0\u3092\u7d42\u4e86\u3057\u307e\u3059\u304b\u3002\u306f\u3044", Label::Overflow::ResizeHeight, 200, 0,
+         "\u30b2\u30fc\u30e0\u3092\u7d42\u4e86\u3057\u307e\u3059\n\u304b\u3002\u306f\u3044", 20,
+         "no Japanese line starts with \u3002: the character before it goes along"},
+        {"\u0e22\u0e34\u0e19\u0e14\u0e35\u0e15\u0e49\u0e2d\u0e19\u0e23\u0e31\u0e1a", Label::Overflow::ResizeHeight, 80, 0,
+         "\u0e22\u0e34\u0e19\u0e14\u0e35\n\u0e15\u0e49\u0e2d\u0e19\u0e23\u0e31\u0e1a", 20, "Thai breaks between its words"},
+        {"abcdefghij", Label::Overflow::ResizeHeight, 50, 0, "abcde\nfghij", 20, "a word wider than the line is cut where no shrinking is asked"},
+        {"one two three", Label::Overflow::ClampContent, 80, 20, "one two", 20, "lines past the height are cut"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        Label& label = engine.ActiveScene().CreateObject("Label", &root->GetTransform()).AddComponent<Label>();
+        label.fontSize = 20;
+        label.SetDimensions(c.width, c.height);
+        label.SetText(c.text);
+        label.SetOverflow(c.overflow);
+        EXPECT_EQ(label.ProcessedText(), c.printed);
+        EXPECT_EQ(label.FinalFontSize(), c.fontSize);
+        EXPECT_LE(label.PrintedSize().x, static_cast<float>(label.width));
+        EXPECT_LE(label.PrintedSize().y, static_cast<float>(label.height));
+    }
+}
+
+TEST_F(WidgetKit, LabelLinesAreAsTallAsTheirFontsSay) {
+    // Fonts that reach 15 units above the baseline and 10 below at size 20.
+    Label::SetMetrics([](std::string_view, int size) { return Label::LineMetrics{0.75f * size, 0.5f * size}; });
+    Label& label = engine.ActiveScene().CreateObject("Label", &root->GetTransform()).AddComponent<Label>();
+    label.fontSize = 20;
+    label.spacingY = 4;
+    label.SetDimensions(200, 100);
+    label.SetOverflow(Label::Overflow::ResizeHeight);
+    label.SetText("one\ntwo");
+    EXPECT_FLOAT_EQ(label.LineAscent(), 15.0f);
+    EXPECT_FLOAT_EQ(label.LineStep(), 29.0f) << "ascent, descent and the label's spacing";
+    EXPECT_EQ(label.height, 54) << "two lines and one spacing";
+    label.SetDimensions(200, 50);
+    label.SetOverflow(Label::Overflow::ShrinkContent);
+    EXPECT_LT(label.FinalFontSize(), 20) << "two such lines do not fit 50 units at size 20";
+    Label::SetMetrics(nullptr);
+}
+
 // Root and anchors -------------------------------------------------------------------------
 
 TEST(UIRootTest, ActiveHeightFollowsTheFitMode) {
