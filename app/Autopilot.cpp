@@ -33,7 +33,8 @@ constexpr std::string_view kItemList = "UI Root/ItemShop/Panel/Lists/Item/";
 constexpr std::string_view kSkillList = "UI Root/ItemShop/Panel/Lists/Skill/";
 constexpr const char* kBuyButton = "UI Root/ItemShop/Panel/TopGroup/ItemBuy/Buy";
 constexpr const char* kStartButton = "UI Root/Lobby/MainUI/btGameStart";
-constexpr const char* kDeclineContinue = "UI Root/Popup/Frame/Choose/Cancel";
+// The message box of the lobby and of the game scene: a notice's one OK, a question's Cancel.
+constexpr const char* kQuestionCancel = "UI Root/Popup/Frame/Choose/Cancel";
 constexpr const char* kNoticeOk = "UI Root/Popup/Frame/Accept/Ok";
 constexpr const char* kKoreanDialog = "UI Root/ApplyTextDialog";
 constexpr const char* kKoreanFirst = "UI Root/ApplyTextDialog/Frame/Left";
@@ -130,6 +131,9 @@ double Autopilot::InState(platform::Engine& engine) const {
 
 void Autopilot::Step(platform::Engine& engine) {
     using platform::UiTestDriver;
+    if (state != State::Done && AnswerMessageBox()) {
+        return;
+    }
     switch (state) {
     case State::Boot:
         Boot(engine);
@@ -238,8 +242,51 @@ double Autopilot::StuckLimit() const {
     }
 }
 
-// The start-up scenes: the consents are agreed to, the logo waited out, and the lobby's own
-// continue offer (a run left over from an earlier process) declined.
+// The video's reward notices are read where the video was asked for.
+bool Autopilot::ReadsItsOwnBox() const {
+    return state == State::AfterRun || (state == State::Visit && visit == Visit::LobbyVideoWait);
+}
+
+// On one line, for the report.
+std::string Autopilot::BoxText(const LobbyPopup& box) {
+    for (const platform::Ref<platform::Label>& label : {box.lbContentIcon, box.lbContent}) {
+        if (const platform::Label* shown = label.Get(); shown != nullptr && shown->GetGameObject().ActiveInHierarchy()) {
+            std::string text = shown->Text();
+            std::ranges::replace(text, '\n', ' ');
+            return text;
+        }
+    }
+    return {};
+}
+
+// A message box left up covers the screen and stops whatever comes next, whenever it opens (the
+// lobby's notice that progress cannot be saved comes a moment after the lobby): a notice is read
+// and taken with its OK, a question (a run left over from an earlier process, the cash shop
+// offered for too few goods) declined, so nothing is spent. One press a frame, as a finger would.
+bool Autopilot::AnswerMessageBox() {
+    const LobbyPopup* box = LobbyPopup::_instance.Get();
+    if (box == nullptr || !box->isShow || ReadsItsOwnBox()) {
+        return false;
+    }
+    // A lobby still opening is under its fade; its box is answered once the lobby is up.
+    if (LobbyMain::instance && OpenedLobby() == nullptr) {
+        return false;
+    }
+    const std::string text = BoxText(*box);
+    if (IsShown(kNoticeOk)) {
+        Press(kNoticeOk, "a notice's OK button");
+        Note(fmt::format("answered the notice \"{}\"", text));
+        return true;
+    }
+    if (IsShown(kQuestionCancel)) {
+        Press(kQuestionCancel, "a question's cancel button");
+        Note(fmt::format("declined \"{}\"", text));
+        return true;
+    }
+    return false;
+}
+
+// The start-up scenes: the consents are agreed to and the logo waited out.
 void Autopilot::Boot(platform::Engine& engine) {
     if (AnswerConsent()) {
         return;
@@ -247,9 +294,6 @@ void Autopilot::Boot(platform::Engine& engine) {
     LobbyMain* lobby = OpenedLobby();
     if (lobby == nullptr) {
         return;
-    }
-    if (LobbyPopup* box = LobbyPopup::_instance.Get(); box != nullptr && box->isShow) {
-        platform::UiTestDriver::PressButton(kDeclineContinue);
     }
     goldAtStart = lobby->Gold();
     Note(fmt::format("in the lobby (scene {}) with {} gold and {} crystals", engine.ActiveScene().BuildIndex(),
@@ -400,8 +444,7 @@ void Autopilot::TrackRunGold() {
 }
 
 // The pause button once, between two level-up offers, then the pause panel's continue (which the
-// soak may press first). An offer that opens meanwhile is answered first: its cards lie over the
-// panel.
+// soak may press first).
 void Autopilot::PauseOnce(platform::Engine& engine) {
     const IngameUIMgr* hud = IngameUIMgr::Instance();
     if (hud == nullptr || !visits.pause) {
@@ -411,8 +454,9 @@ void Autopilot::PauseOnce(platform::Engine& engine) {
         if (hud->isOptionState && IsReachable(kPauseContinue)) {
             Press(kPauseContinue, "the pause panel's continue button");
         } else if (hud->isOptionState && !backKeyUsed) {
-            // Cards of an answered offer can still lie over the panel; the back key closes it too.
+            // Nothing may cover the continue button: an error, and the back key closes the panel.
             backKeyUsed = true;
+            platform::Log::Errorf("Autopilot: the pause panel's continue button is covered");
             platform::UiTestDriver::BackKey();
             Note("left the pause with the back key: its continue button was covered");
         }

@@ -14,6 +14,7 @@ class Engine;
 
 namespace game {
 
+class LobbyPopup;
 class ShopItem;
 
 // What a run came to, read when its result opened and when the lobby was back.
@@ -57,10 +58,11 @@ struct AutopilotVisits {
 
 // Plays the headless game the way a player would, pressing the shipped widgets through the real
 // touch routing: it answers the consent panels with their agree buttons and waits out the logo,
-// buys a skill in the lobby (the seed says which it prefers, so over seeds both are used) and then
-// the cheapest run item the gold left allows, visits the side screens its seed names, starts a run
-// and plays it to the player's death, leaves the result for a lobby and checks there that the
-// counters show the gold it came back with.
+// takes every notice of the message box with its OK and declines every question, buys a skill in
+// the lobby (the seed says which it prefers, so over seeds both are used) and then the cheapest
+// run item the gold left allows, visits the side screens its seed names, starts a run and plays
+// it to the player's death, leaves the result for a lobby and checks there that the counters show
+// the gold it came back with.
 class Autopilot {
 public:
     explicit            Autopilot(std::uint32_t seed);
@@ -89,6 +91,9 @@ private:
     static bool         IsReachable(std::string_view path);
     bool                Press(std::string_view path, std::string_view what);
     void                AnswerRevival();
+    bool                ReadsItsOwnBox() const;
+    static std::string  BoxText(const LobbyPopup& box);
+    bool                AnswerMessageBox();
     double              StuckLimit() const;
     void                Boot(platform::Engine& engine);
     bool                AnswerConsent();

@@ -36,5 +36,33 @@ TEST_F(DesktopRunOfferTest, TheLevelUpCardsFadeInWithTheirPanelsClipAndLeaveWhen
     EXPECT_TRUE(engine->RunUntil([] { return platform::Time::TimeScale() == 1.0f; }, kPatience));
 }
 
+// A card taken just before the pause: the pause panel is drawn over the fading cards, so its
+// continue button shows and takes the press.
+TEST_F(DesktopRunOfferTest, ThePausePanelOverAnAnsweredOfferShowsItsContinueButtonAndTakesItsPress) {
+    constexpr const char* kPauseButton = "UI Root/HUD/PauseButton";
+    constexpr const char* kContinue = "UI Ingame/IngameOption/Frame/btContinue";
+    StartRun();
+    ASSERT_TRUE(engine->RunUntil([] { return PlayerAbilityMgr::_instance && PlayerAbilityMgr::_instance->bSetLevel; },
+                                 kPatience));
+    engine->RunFor(PlayerAbilityMgr::kFadeOutDelay + 1.0);
+    PlayerAbilityMgr& abilities = *PlayerAbilityMgr::_instance;
+    PlayerAbilityMgr::EnemyDead(static_cast<float>(abilities.nextLevelExp()));
+    ASSERT_TRUE(engine->RunUntil([] { return platform::Time::TimeScale() == 0.0f; }, kPatience));
+
+    ASSERT_TRUE(platform::UiTestDriver::PressButton("UI Root/HUD/AbilitySelection/Case2"));
+    ASSERT_TRUE(platform::UiTestDriver::PressButton(kPauseButton));
+    engine->RunFrames(2);
+    ScreenProbe paused = Shot();
+    paused.Save("pause-over-answered-offer.png");
+    const platform::Widget* button = ScreenProbe::WidgetNamed(kContinue);
+    ASSERT_NE(button, nullptr);
+    EXPECT_GT(paused.WidgetCoverage(*button), 0.8f) << "no card is drawn over the continue button";
+
+    EXPECT_TRUE(platform::UiTestDriver::PressButton(kContinue));
+    EXPECT_TRUE(engine->RunUntil([] { return ScreenProbe::WidgetNamed("UI Root/HUD/AbilitySelection/Case2") == nullptr; },
+                                 kPatience));
+    EXPECT_TRUE(engine->RunUntil([] { return platform::Time::TimeScale() == 1.0f; }, kPatience));
+}
+
 }  // namespace
 }  // namespace game

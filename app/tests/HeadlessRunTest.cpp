@@ -3,9 +3,12 @@
 #include "foundation/prefs/Prefs.h"
 #include "foundation/profile/GameDataMgr.h"
 #include "foundation/table/TableMgr.h"
+#include "lobby/LobbyMain.h"
 #include "platform/assets/Resources.h"
 #include "platform/storage/ScopedDataFolder.h"
 #include "platform/storage/ScopedEnvironmentVariable.h"
+#include "platform/storage/ScopedReadOnly.h"
+#include "platform/storage/Prefs.h"
 #include "stage/EnemyMgr.h"
 
 #include <fmt/format.h>
@@ -121,6 +124,26 @@ TEST(HeadlessRun, OnAKoreanDeviceTheAutopilotGivesBothConsentsAndStartsARun) {
     ASSERT_TRUE(summary.started.has_value()) << FormatSummary(summary);
     EXPECT_GE(summary.scenesLoaded, 4) << "consent, logo, lobby, game scene";
     EXPECT_EQ(summary.errors, 0) << FormatSummary(summary);
+}
+
+// A profile folder that cannot be written: the lobby tells the player once with a notice, which
+// the autopilot answers with its OK button, and the run is played all the same.
+TEST(HeadlessRun, OnAProfileThatCannotBeSavedTheAutopilotAnswersTheNoticeAndFinishesItsRun) {
+    const platform::ScopedDataFolder folder;
+    SaveProfileWithGold(PlayerData::kDefaultGold);
+    const std::filesystem::path store = platform::Prefs::Shared().File();
+    platform::Prefs::CloseShared();
+    const platform::ScopedReadOnly readOnly({store, store.parent_path()});
+    if (!readOnly.Applied()) {
+        GTEST_SKIP() << "this file system cannot make the profile folder read-only for this user";
+    }
+    const HeadlessSummary summary = RunHeadless(HeadlessOptions{.seconds = kRunLimit, .seed = 1, .frameRate = 30.0f});
+    std::string notice = "answered the notice \"" + TableMgr::LocalizeString(LobbyMain::kUnsavableKey) + "\"";
+    std::ranges::replace(notice, '\n', ' ');   // the report's lines are single lines
+    EXPECT_EQ(std::ranges::count(summary.autopilot, notice), 1) << "told once\n" << FormatSummary(summary);
+    ASSERT_TRUE(summary.run.has_value()) << FormatSummary(summary);
+    EXPECT_EQ(summary.finalScene.rfind("Lobby", 0), 0u) << summary.finalScene;
+    ExpectTheGoldAddsUp(*summary.run);
 }
 
 // A copy of the shipped content that the game reads while the object lives, with one file

@@ -17,6 +17,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/math/Mathf.h"
 #include "platform/time/Time.h"
+#include "platform/ui/BoxCollider2D.h"
 #include "platform/ui/Panel.h"
 
 #include <algorithm>
@@ -63,6 +64,9 @@ void PlayerAbilityMgr::Awake() {
     _instance = platform::Ref<PlayerAbilityMgr>(this);
     panelAnimation = GetComponent<platform::Animation>();
     panel = GetComponent<platform::Panel>();
+    for (platform::BoxCollider2D* collider : GetGameObject().GetComponentsInChildren<platform::BoxCollider2D>(true)) {
+        cardColliders.emplace_back(collider);
+    }
     ValidateLevelExp();
     InstallLinks();
 }
@@ -92,6 +96,7 @@ void PlayerAbilityMgr::Start() {
 
 void PlayerAbilityMgr::Update() {
     CheckExperience();
+    ShowPanel();
 }
 
 void PlayerAbilityMgr::ValidateLevelExp() {
@@ -350,6 +355,7 @@ void PlayerAbilityMgr::SelectionCase(int index) {
         ApplyLevel(bind->second, bind->second.level + 1);
     }
     listShowCase.clear();
+    ShowPanel();
 }
 
 bool PlayerAbilityMgr::OfferSuspended() const {
@@ -495,11 +501,25 @@ void PlayerAbilityMgr::SamplePanel(std::string_view clip, float seconds) {
     state->speed = 0.0f;
     state->time = std::min(seconds, state->Length());
     player->Sample();
-    if (platform::Panel* group = panel.Get()) {
-        group->SetAlpha(player->GetValue("alpha", 1.0f));
-    }
+    clipAlpha = player->GetValue("alpha", 1.0f);
     const float scale = player->GetValue("scale", 1.0f);
     GetTransform().SetLocalScale({scale, scale, scale});
+    ShowPanel();
+}
+
+// The pause panel and the not-enough-goods box lie over the offer while they hold its easing:
+// a card drawn over them would hide their buttons and take their presses, and an unseen widget
+// takes none. An answered card takes none either, so a touch as it fades out reaches what lies
+// beneath.
+void PlayerAbilityMgr::ShowPanel() {
+    if (platform::Panel* group = panel.Get()) {
+        group->SetAlpha(TimeHeldElsewhere() ? 0.0f : clipAlpha);
+    }
+    for (const platform::Ref<platform::BoxCollider2D>& card : cardColliders) {
+        if (platform::BoxCollider2D* collider = card.Get()) {
+            collider->SetEnabled(isSelectShow);
+        }
+    }
 }
 
 void PlayerAbilityMgr::GameEnd() {
@@ -564,10 +584,10 @@ platform::Routine PlayerAbilityMgr::OpeningProcess() {
             if (AbilityOfferView::showCountdown) {
                 AbilityOfferView::showCountdown(false);
             }
-            SamplePanel(kShowClip, kPastTheEnd);
-            platform::Time::SetTimeScale(0.0f);
             isSelectShow = true;
             panelShown = true;
+            SamplePanel(kShowClip, kPastTheEnd);
+            platform::Time::SetTimeScale(0.0f);
             HoldInput(true);
             isPause = false;
             StartOffers(true);

@@ -13,6 +13,7 @@
 
 namespace platform {
 class Animation;
+class BoxCollider2D;
 class Panel;
 }  // namespace platform
 
@@ -121,6 +122,9 @@ private:
     void                GiveTimeScaleBack();
     float               ClipLength(std::string_view clip) const;
     void                SamplePanel(std::string_view clip, float seconds);
+    // The panel at the clip's alpha, or out of sight under a screen that holds the time scale;
+    // its cards take presses only while the offer waits for one.
+    void                ShowPanel();
     platform::Routine   OpeningProcess();
     platform::Routine   OfferProcess(bool startsShown);
     platform::Routine   WaitToOffer();
@@ -128,6 +132,8 @@ private:
 
     platform::Ref<platform::Animation> panelAnimation;
     platform::Ref<platform::Panel> panel;
+    std::vector<platform::Ref<platform::BoxCollider2D>> cardColliders;
+    float               clipAlpha = 1.0f;
     int                 pendingOffers = 0;
     // The cards of an offer taken down while the player was dead.
     std::vector<std::string> heldPicks;

@@ -4,12 +4,14 @@
 #include "foundation/profile/RecordPrefs.h"
 #include "platform/ui/Panel.h"
 #include "stage/hud/UIAbilityCase.h"
+#include "stage/hud/UISkillButton.h"
 #include "stage/screens/ContinueGameCount.h"
 #include "stage/tests/IngameSceneRig.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +57,19 @@ struct AbilityOfferRig : IngameSceneRig {
         const int before = Abilities().dicAbility.at(id).level;
         ASSERT_TRUE(UiTestDriver::PressButton(CardPath(index)));
         EXPECT_EQ(Abilities().dicAbility.at(id).level, before + 1) << "the pressed card raises the ability it shows";
+    }
+    // The paid reset is offered once the skill's effect ends; the helicopter's kills may bring
+    // offers meanwhile, and each is answered.
+    void WaitForPaidReset(const char* path) {
+        const auto offered = [path] { return platform::GameObject::Find(path) != nullptr; };
+        while (!offered()) {
+            ASSERT_TRUE(RunUntil([this, &offered] { return offered() || Abilities().isSelectShow; }, 30.0));
+            if (Abilities().isSelectShow) {
+                engine->RunFrame();
+                Press(0);
+                ASSERT_TRUE(RunUntil([] { return platform::Time::TimeScale() == 1.0f; }, 3.0));
+            }
+        }
     }
     // The first shown card with that ability, or the first card.
     int CardWith(const std::string& id) const {
@@ -227,6 +242,83 @@ TEST(AbilityOfferTest, ThePanelFadesInWithItsShowClipAndOutWithItsHideClip) {
     ASSERT_TRUE(rig.RunUntil([&rig] { return rig.ShownCards().empty(); }, 0.1)) << "gone once faded out";
     EXPECT_LT(platform::Time::TimeScale(), 1.0f) << "while game time is still easing back";
     EXPECT_TRUE(rig.RunUntil([] { return platform::Time::TimeScale() == 1.0f; }, 1.0));
+}
+
+// The pause panel and the paid reset's not-enough-goods box stop time over an offer; the cards,
+// answered or not, must neither cover their buttons nor take their presses, and the offer goes on
+// once they close.
+TEST(AbilityOfferTest, NoCardCoversAScreenThatStopsTimeOverTheOffer) {
+    constexpr const char* kPauseButton = "UI Root/HUD/PauseButton";
+    constexpr const char* kContinue = "UI Ingame/IngameOption/Frame/btContinue";
+    constexpr const char* kPaidReset = "UI Root/HUD/SkillButton/BuyInitTime";
+    constexpr const char* kBoxCancel = "UI Root/Popup/Frame/Choose/Cancel";
+    struct Case {
+        const char* why;
+        bool        answered;       // a card taken just before the screen opens
+        const char* opener;
+        const char* closer;
+    };
+    const Case cases[] = {
+        {"answered, then paused", true, kPauseButton, kContinue},
+        {"waiting for a card, then paused", false, kPauseButton, kContinue},
+        {"answered, then the goods box", true, kPaidReset, kBoxCancel},
+        {"waiting for a card, then the goods box", false, kPaidReset, kBoxCancel},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        AbilityOfferRig rig;
+        GameDataMgr::playerData.crystal = 0;
+        GameDataMgr::playerData.selectSkills = {std::string(UISkillButton::kSupportingFire)};
+        rig.EnterRun();
+        if (c.opener == kPaidReset) {
+            ASSERT_TRUE(UiTestDriver::PressButton("UI Root/HUD/SkillButton"));
+            rig.WaitForPaidReset(kPaidReset);
+        }
+        rig.LevelUp();
+        ASSERT_TRUE(rig.WaitForCards());
+        ASSERT_TRUE(rig.RunUntil([] { return platform::Time::TimeScale() == 0.0f; }, 3.0));
+        const std::vector<std::string> offered = rig.ShownCards();
+        if (c.answered) {
+            rig.Press(1);
+        }
+        ASSERT_TRUE(UiTestDriver::PressButton(c.opener)) << "the cards leave this button free";
+        rig.engine->RunFor(0.5);
+        EXPECT_FLOAT_EQ(platform::Time::TimeScale(), 0.0f);
+        EXPECT_TRUE(UiTestDriver::PressButton(c.closer)) << "no card lies over it";
+        EXPECT_EQ(rig.Abilities().isSelectShow, !c.answered) << "the press went to the screen, not to a card";
+        rig.engine->RunFrame();
+        if (c.answered) {
+            EXPECT_TRUE(rig.RunUntil([&rig] { return rig.ShownCards().empty(); }, 1.0)) << "the answered cards fade out";
+        } else {
+            EXPECT_EQ(rig.ShownCards(), offered) << "the offer waits behind the screen";
+            EXPECT_FLOAT_EQ(platform::Time::TimeScale(), 0.0f) << "and holds the game again";
+            rig.Press(0);
+        }
+        EXPECT_TRUE(rig.RunUntil([] { return platform::Time::TimeScale() == 1.0f; }, 3.0));
+    }
+}
+
+// The first card lies over the move stick's middle: while the offer waits the card would take
+// that touch, and once answered the stick does, though the card is still fading out.
+TEST(AbilityOfferTest, AnAnsweredCardLetsTheStickBeneathTakeATouchAsItFadesOut) {
+    constexpr const char* kMoveStick = "UI Root/HUD/Joystick/MoveStick";
+    AbilityOfferRig rig;
+    rig.EnterRun();
+    rig.LevelUp();
+    ASSERT_TRUE(rig.WaitForCards());
+    const platform::Panel& panel = *platform::GameObject::Find("UI Root/HUD/AbilitySelection")->GetComponent<platform::Panel>();
+    ASSERT_TRUE(rig.RunUntil([&panel] { return panel.alpha == 1.0f; }, 1.0));
+    const std::optional<platform::Vector2> stickMiddle = UiTestDriver::ScreenPointOf(kMoveStick);
+    ASSERT_TRUE(stickMiddle);
+    EXPECT_EQ(platform::UICamera::Raycast(*stickMiddle), platform::GameObject::Find(AbilityOfferRig::CardPath(0)))
+        << "the waiting card lies over it";
+
+    rig.Press(2);
+    rig.engine->RunFrame();
+    ASSERT_GT(panel.alpha, 0.0f) << "still fading out";
+    ASSERT_FALSE(rig.ShownCards().empty());
+    EXPECT_TRUE(UiTestDriver::Click(kMoveStick));
+    EXPECT_FALSE(rig.Abilities().isSelectShow);
 }
 
 TEST(AbilityOfferTest, TheExperienceTableComesFromTheScene) {
